@@ -1,0 +1,213 @@
+#include "artwork/layer.h"
+
+#include <QPainter>
+#include <QSemaphore>
+#include <QSet>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace pindle {
+namespace {
+
+/// Bands are painted side by side on all cores. Each pays again for the outlines that cross it, so none is tiny.
+constexpr int pixelsPerBand = 40'000;
+constexpr int bandsPerCore = 2;
+/// Beyond this, a few large rectangles are cheaper to paint than many small ones.
+constexpr int mostRectangles = 12;
+
+/// A path caches what the rasteriser derives from it, so threads must not share one.
+QPainterPath privateCopy(const QPainterPath& path)
+{
+    QPainterPath copy;
+    copy.addPath(path);
+    copy.setFillRule(path.fillRule());
+    return copy;
+}
+
+/// A painter for one part of a layer. Items are handed over in the layer's coordinates.
+class Patch {
+public:
+    Patch(QImage& image, QRect area) : painter_(&image), area_(area) { painter_.setRenderHint(QPainter::Antialiasing); }
+
+    void paint(const std::vector<PaintItem>& items)
+    {
+        for (const PaintItem& item : items) {
+            if (item.bounds.intersects(area_))
+                paint(item);
+        }
+    }
+
+private:
+    QTransform toPatch() const { return QTransform::fromTranslate(-area_.x(), -area_.y()); }
+
+    void paint(const PaintItem& item)
+    {
+        painter_.setTransform(toPatch());
+        if (item.crop)
+            painter_.setClipPath(privateCopy(*item.crop));
+        if (item.drawing && (item.alpha == 1 || item.drawing->shapes().size() == 1))
+            paintShapes(item, item.alpha);
+        else
+            paintAsOne(item);
+        if (item.crop)
+            painter_.setClipping(false);
+    }
+
+    /// Through a bitmap, so that a faded drawing's shapes do not show through each other.
+    void paintAsOne(const PaintItem& item)
+    {
+        painter_.setOpacity(item.alpha);
+        if (!item.bitmap.isNull())
+            return painter_.drawImage(item.transform.map(QPoint()), item.bitmap);
+
+        const QRect part = item.bounds & area_;
+        QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (Patch inner(image, part); item.drawing) {
+            inner.paintShapes(item, 1);
+        } else {
+            inner.paint(item.mask);
+            inner.painter_.setTransform(inner.toPatch());
+            inner.painter_.setOpacity(1);
+            inner.painter_.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            inner.painter_.drawImage(part.topLeft(), item.masked->image(), part);
+        }
+        painter_.drawImage(part.topLeft(), image);
+    }
+
+    void paintShapes(const PaintItem& item, qreal alpha)
+    {
+        const QTransform transform = item.transform * toPatch();
+        const QRectF wanted = item.transform.inverted().mapRect(QRectF((item.bounds & area_).adjusted(-1, -1, 1, 1)));
+        for (const Shape& shape : item.drawing->shapes()) {
+            if (!shape.bounds.intersects(wanted))
+                continue;
+            painter_.setTransform(shape.transform * transform);
+            painter_.setOpacity(shape.opacity * alpha);
+            painter_.setBrush(shape.brush);
+            painter_.setPen(shape.pen);
+            painter_.drawPath(privateCopy(shape.path));
+        }
+    }
+
+    QPainter painter_;
+    QRect area_;
+};
+
+/// A region's own rectangles are slivers wherever two changes share rows; these are boxes around each cluster.
+std::vector<QRect> clustersOf(const QRegion& region)
+{
+    std::vector<QRect> clusters;
+    for (QRect rect : region) {
+        const auto absorb = [&rect](const QRect& other) {
+            const bool touches = other.intersects(rect.adjusted(-1, -1, 1, 1));
+            if (touches)
+                rect |= other;
+            return touches;
+        };
+        while (std::erase_if(clusters, absorb) > 0) {}
+        clusters.push_back(rect);
+    }
+    return clusters.size() > mostRectangles ? std::vector{region.boundingRect()} : clusters;
+}
+
+std::vector<QRect> bandsOf(const QRegion& region, int cores)
+{
+    std::vector<QRect> bands;
+    for (const QRect& rect : clustersOf(region)) {
+        const int count = std::clamp(rect.width() * rect.height() / pixelsPerBand, 1, cores * bandsPerCore);
+        const int rows = (rect.height() + count - 1) / count;
+        for (int top = rect.top(); top <= rect.bottom(); top += rows)
+            bands.push_back(QRect(rect.left(), top, rect.width(), rows) & rect);
+    }
+    return bands;
+}
+
+} // namespace
+
+size_t PaintItem::fingerprint() const
+{
+    size_t hash = qHashMulti(0, drawing.get(), bitmap.cacheKey(), masked.get(), transform, alpha, bounds.left(),
+                             bounds.top(), bounds.right(), bounds.bottom());
+    for (const PaintItem& item : mask)
+        hash = qHashMulti(hash, item.fingerprint());
+    return hash;
+}
+
+Layer::Layer(QSize size, QColor background, QPoint origin)
+    : image_(size, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
+      background_(background), origin_(origin), stale_(area())
+{
+}
+
+QRegion Layer::replaceItems(std::vector<PaintItem> items)
+{
+    // Clips never change places in the painting order, so it is enough to see which items came and which went.
+    QRegion changed;
+    const auto addMissing = [&changed](const std::vector<PaintItem>& these, const std::vector<PaintItem>& from) {
+        QHash<size_t, int> present;
+        for (const PaintItem& item : from)
+            ++present[item.fingerprint()];
+        for (const PaintItem& item : these) {
+            if (--present[item.fingerprint()] < 0)
+                changed += item.bounds;
+        }
+    };
+    addMissing(items, items_);
+    addMissing(items_, items);
+    items_ = std::move(items);
+    invalidate(changed);
+    return changed & area();
+}
+
+template <class Paint> void Layer::inBands(const QRegion& region, const Paint& paint)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const std::vector<QRect> bands = bandsOf(region, pool.maxThreadCount());
+    uchar* const pixels = image_.bits();
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index = next++; index < bands.size(); index = next++) {
+            const QRect band = bands[index];
+            const QPoint corner = band.topLeft() - origin_;
+            QImage view(pixels + corner.y() * image_.bytesPerLine() + corner.x() * qsizetype(sizeof(QRgb)),
+                        band.width(), band.height(), image_.bytesPerLine(), image_.format());
+            paint(view, band);
+        }
+    };
+    if (bands.size() <= 1)
+        return work();
+
+    // The caller only waits: Qt spreads a large fill made outside its pool over that same pool, which is busy.
+    const int workers = std::min(int(bands.size()), pool.maxThreadCount());
+    QSemaphore done;
+    for (int worker = 0; worker < workers; ++worker) {
+        pool.start([&] {
+            work();
+            done.release();
+        });
+    }
+    done.acquire(workers);
+}
+
+QRegion Layer::repaint()
+{
+    inBands(stale_, [this](QImage& view, QRect band) {
+        view.fill(background_);
+        Patch(view, band).paint(items_);
+    });
+    return std::exchange(stale_, {});
+}
+
+void Layer::standIn(const Layer& coarse)
+{
+    stale_ = area();
+    inBands(stale_, [&](QImage& view, QRect band) {
+        QPainter painter(&view);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(area().translated(-band.topLeft()), coarse.image());
+    });
+}
+
+} // namespace pindle

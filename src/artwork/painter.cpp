@@ -1,0 +1,184 @@
+#include "artwork/painter.h"
+
+#include "artwork/glow.h"
+#include "artwork/text_layout.h"
+
+#include <algorithm>
+
+namespace pindle {
+namespace {
+
+constexpr qreal coarseScale = 0.5;
+
+QRect pixelsAround(const QRectF& rect, const QRect& within)
+{
+    return (rect.adjusted(-1, -1, 1, 1) & QRectF(within)).toAlignedRect();
+}
+
+bool coversMostOf(const QRegion& region, const QRect& area)
+{
+    const QRect box = region.boundingRect();
+    return 2 * box.width() * box.height() > area.width() * area.height();
+}
+
+/// The drawings among the items, for a layer of lower resolution. Halos are left out.
+std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
+{
+    const QTransform shrink = QTransform::fromScale(coarseScale, coarseScale);
+    std::vector<PaintItem> result;
+    for (PaintItem item : items) {
+        if (!item.drawing)
+            continue;
+        item.transform *= shrink;
+        item.bounds = shrink.mapRect(QRectF(item.bounds)).toAlignedRect();
+        if (item.crop)
+            item.crop = shrink.map(*item.crop);
+        result.push_back(std::move(item));
+    }
+    return result;
+}
+
+} // namespace
+
+Painter::Painter(QSize size, QRectF view)
+    : toPixels_(QTransform::fromScale(size.width() / view.width(), size.height() / view.height())
+                    .translate(-view.x(), -view.y())),
+      screen_(size, Qt::black), coarse_(size * coarseScale, Qt::black)
+{
+}
+
+QRegion Painter::paint(const Clip& root, bool zooming)
+{
+    std::vector<PaintItem> items;
+    addClip(items, root, {.transform = toPixels_, .visible = screen_.area()});
+    const QRegion changed = screen_.replaceItems(std::move(items));
+    texts_.endFrame();
+    halos_.endFrame();
+    maskedLayers_.endFrame();
+
+    const auto isMasked = [](const PaintItem& item) { return item.masked != nullptr; };
+    if (!zooming || !coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked))
+        return screen_.repaint();
+    coarse_.replaceItems(coarsened(screen_.items()));
+    coarse_.repaint();
+    screen_.standIn(coarse_);
+    return screen_.area();
+}
+
+void Painter::addClip(std::vector<PaintItem>& items, const Clip& clip, Context context)
+{
+    if (!clip.isVisible() || clip.isMask() || clip.geometry.alpha <= 0)
+        return;
+    context.transform = clip.geometry.transform() * context.transform;
+    context.alpha *= clip.geometry.alpha;
+    if (clip.symbol().crop) {
+        const QPainterPath crop = context.transform.map(*clip.symbol().crop);
+        context.visible = pixelsAround(crop.boundingRect(), context.visible);
+        if (context.visible.isEmpty())
+            return;
+        context.crop = context.crop ? *context.crop & crop : crop;
+    }
+
+    if (clip.mask())
+        addMasked(items, clip, context);
+    else if (clip.glow)
+        addGlowing(items, clip, context);
+    else
+        addContents(items, clip, context);
+}
+
+void Painter::addContents(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
+{
+    for (const Clip::Content& content : clip.contents()) {
+        if (content.clip)
+            addClip(items, *content.clip, context);
+        else if (!content.placement->isArea)
+            addDrawing(items, content.placement->drawing, content.pose, context);
+        else if (showsAreas)
+            addArea(items, *content.placement->drawing, content.pose, context);
+    }
+    if (const auto& field = clip.symbol().textField) {
+        const auto setText = [&] {
+            return std::make_shared<Drawing>(
+                Shape{.path = layOutText(*field, clip.text()).outline, .brush = field->colour, .transform = {}});
+        };
+        addDrawing(items, texts_.get({&*field, clip.text()}, setText), {}, context);
+    }
+    if (clip.line())
+        addDrawing(items, clip.line(), {}, context);
+}
+
+/// The clip is kept as a bitmap, so that moving its mask paints none of it again.
+void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
+{
+    PaintItem item{.alpha = context.alpha, .crop = context.crop};
+    addContents(item.mask, *clip.mask(), {.transform = clip.mask()->toStage() * toPixels_, .visible = context.visible});
+    for (const PaintItem& part : item.mask)
+        item.bounds |= part.bounds;
+
+    std::vector<PaintItem> contents;
+    addContents(contents, clip, {.transform = context.transform, .visible = screen_.area()});
+    const auto layer =
+        maskedLayers_.get(&clip, [&] { return std::make_shared<Layer>(screen_.area().size(), Qt::transparent); });
+    layer->replaceItems(std::move(contents));
+    screen_.invalidate(layer->repaint() & item.bounds);
+    item.masked = layer;
+    items.push_back(std::move(item));
+}
+
+void Painter::addGlowing(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
+{
+    std::vector<PaintItem> contents;
+    addContents(contents, clip, context);
+    const Glow& glow = *clip.glow;
+    size_t key = qHashMulti(0, glow.colour.rgba(), glow.blur, glow.strength, glow.quality);
+    QRect bounds;
+    for (const PaintItem& item : contents) {
+        key = qHashMulti(key, item.fingerprint());
+        bounds |= item.bounds;
+    }
+    if (bounds.isEmpty())
+        return;
+
+    const int reach = glowReach(glow, toPixels_.m11());
+    bounds.adjust(-reach, -reach, reach, reach);
+    const auto makeHalo = [&] {
+        Layer picture(bounds.size(), Qt::transparent, bounds.topLeft());
+        picture.replaceItems(contents);
+        picture.repaint();
+        return haloOf(picture.image(), glow, toPixels_.m11());
+    };
+    items.push_back({.bitmap = halos_.get(key, makeHalo),
+                     .transform = QTransform::fromTranslate(bounds.x(), bounds.y()),
+                     .crop = context.crop,
+                     .bounds = bounds});
+    std::ranges::move(contents, std::back_inserter(items));
+}
+
+void Painter::addArea(std::vector<PaintItem>& items, const Drawing& area, const Pose& pose, const Context& context)
+{
+    for (Shape shape : area.shapes()) {
+        shape.brush = QColor(0, 255, 200, 70);
+        shape.pen = QPen(QColor(255, 0, 200), 0);
+        addDrawing(items, std::make_shared<Drawing>(std::move(shape)), pose, context);
+    }
+}
+
+void Painter::addDrawing(std::vector<PaintItem>& items, std::shared_ptr<const Drawing> drawing, const Pose& pose,
+                         const Context& context)
+{
+    const QTransform transform = pose.transform * context.transform;
+    const qreal alpha = std::min(pose.alpha * context.alpha, 1.0);
+    if (alpha <= 0 || !transform.isInvertible() || drawing->bounds().isNull())
+        return;
+    const QRect bounds = pixelsAround(transform.mapRect(drawing->bounds()), context.visible);
+    if (!bounds.isEmpty()) {
+        items.push_back({.drawing = std::move(drawing),
+                         .transform = transform,
+                         .alpha = alpha,
+                         .crop = context.crop,
+                         .bounds = bounds});
+    }
+}
+
+} // namespace pindle

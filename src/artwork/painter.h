@@ -1,0 +1,67 @@
+// Paints a clip tree, frame after frame, at the size at which it is shown.
+#pragma once
+
+#include "artwork/layer.h"
+#include "display/stage.h"
+
+#include <map>
+
+namespace pindle {
+
+/// The tree is flattened into a list and compared with the last one, so clips need not say that they have changed, and
+/// only what has changed is painted.
+class Painter {
+public:
+    /// Stretches `view`, a rectangle of the stage, over `size` pixels.
+    explicit Painter(QSize size, QRectF view = QRectF({}, stageSize));
+
+    /// Brings the image up to date and gives the pixels that changed. While `zooming`, a frame that changes nearly
+    /// everything is painted at half the resolution; the first one that does not makes the image sharp again.
+    QRegion paint(const Clip& root, bool zooming = false);
+    const QImage& image() const { return screen_.image(); }
+
+    /// For looking at artwork: tints the tap areas.
+    bool showsAreas = false;
+
+private:
+    /// What a clip hands down to all that it holds.
+    struct Context {
+        QTransform transform;
+        qreal alpha = 1;
+        std::optional<QPainterPath> crop{};
+        QRect visible;
+    };
+
+    /// Things that are dear to make, kept for as long as each frame asks for them again.
+    template <class Key, class Value> class Cache {
+    public:
+        template <class Make> Value get(const Key& key, const Make& make)
+        {
+            if (auto kept = lastFrame_.extract(key))
+                thisFrame_.insert(std::move(kept));
+            const auto found = thisFrame_.find(key);
+            return found != thisFrame_.end() ? found->second : thisFrame_.emplace(key, make()).first->second;
+        }
+        void endFrame() { lastFrame_ = std::exchange(thisFrame_, {}); }
+
+    private:
+        std::map<Key, Value> lastFrame_, thisFrame_;
+    };
+
+    void addClip(std::vector<PaintItem>& items, const Clip& clip, Context context);
+    void addContents(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
+    void addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
+    void addGlowing(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
+    void addArea(std::vector<PaintItem>& items, const Drawing& area, const Pose& pose, const Context& context);
+    static void addDrawing(std::vector<PaintItem>& items, std::shared_ptr<const Drawing> drawing, const Pose& pose,
+                           const Context& context);
+
+    QTransform toPixels_;
+    Layer screen_;
+    Layer coarse_;
+    Cache<std::pair<const TextField*, QString>, std::shared_ptr<const Drawing>> texts_;
+    Cache<size_t, QImage> halos_;
+    Cache<const Clip*, std::shared_ptr<Layer>> maskedLayers_;
+};
+
+} // namespace pindle
