@@ -1,0 +1,13 @@
+// Where tests find the project's files and programs.
+#pragma once
+
+#include <QString>
+
+namespace pindle {
+
+/// A path relative to the project's root.
+QString sourcePath(const QString& path);
+/// "pindle" or "pindle-driver", of the same build as the tests.
+QString programPath(const QString& name);
+
+} // namespace pindle
