@@ -1,4 +1,4 @@
-// The one list that puts every screen, room and lock into the library.
+// The one list that puts every room, lock and advert into the library.
 #pragma once
 
 #include "display/library.h"

@@ -4,6 +4,7 @@
 #include "artwork/artwork.h"
 #include "display/stage.h"
 #include "platform/platform.h"
+#include "shell/settings.h"
 
 namespace pindle {
 
@@ -13,7 +14,7 @@ public:
     Game(Artwork& artwork, Random random);
 
     /// Puts the shell on the stage. The platform's parts must last as long as the stage is run.
-    void start(const Platform& platform);
+    void start(const Platform& platform, const Settings& settings = {});
 
     Stage& stage() { return stage_; }
     Library& library() { return library_; }

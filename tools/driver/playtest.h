@@ -7,12 +7,24 @@
 
 namespace pindle {
 
+class Main;
+
 class Playtest {
 public:
     /// Starts the game cold. `stored` is what an earlier run has left in the store.
-    explicit Playtest(Artwork& artwork, QJsonObject stored = {}, unsigned seed = 1);
+    explicit Playtest(Artwork& artwork, QJsonObject stored = {}, unsigned seed = 1, const Settings& settings = {});
 
+    /// Waits out the preloader, if it is still showing.
+    void awaitTitle();
+    /// From a cold start, the title or the level select, taps its way into a level and lets the room start.
+    void level(int number);
     void pressBackKey();
+
+    /// The label of the screen shown; empty during the preloader.
+    std::string screen();
+    /// The room entered last.
+    Clip& room();
+    Main& shell();
 
     MemoryStore store;
     CountedSound sound;

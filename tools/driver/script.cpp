@@ -57,7 +57,9 @@ void Script::runCommand(const QString& command, const QStringList& arguments)
     const auto is = [&](QStringView name, int argumentCount) {
         return command == name && arguments.size() == argumentCount;
     };
-    if (is(u"tap", 1) || is(u"tap", 2)) {
+    if (is(u"level", 1)) {
+        playtest_.level(count(arguments[0]));
+    } else if (is(u"tap", 1) || is(u"tap", 2)) {
         hands_.tap(pointIn(arguments));
     } else if (is(u"repeat", 3) || is(u"repeat", 4)) {
         for (int left = count(arguments[0]); left > 0; --left)
@@ -95,6 +97,8 @@ void Script::expect(const QStringList& arguments)
         const Clip& clip = hands_.clip(subject);
         require(arguments[2].front().isDigit() ? std::to_string(clip.currentFrame()) : clip.currentLabel(),
                 arguments[2]);
+    } else if (what == u"screen") {
+        require(playtest_.screen(), arguments[1]);
     } else if (what == u"interstitials") {
         require(std::to_string(playtest_.adverts.interstitialRequests), arguments[1]);
     } else {
