@@ -6,7 +6,10 @@
 namespace pindle {
 namespace {
 
-int radiusOf(const Glow& glow, qreal scale) { return std::max(1, int(std::lround((glow.blur * scale - 1) / 2))); }
+int radiusOf(const Glow& glow, qreal scale)
+{
+    return std::max(1, int(std::lround((glow.blur * scale - 1) / 2)));
+}
 
 /// Box-blurs each row and writes it as a column, so two calls blur both ways.
 std::vector<float> blurAndTurn(const std::vector<float>& values, int width, int height, int radius)
@@ -26,7 +29,10 @@ std::vector<float> blurAndTurn(const std::vector<float>& values, int width, int 
 
 } // namespace
 
-int glowReach(const Glow& glow, qreal scale) { return radiusOf(glow, scale) * glow.quality; }
+int glowReach(const Glow& glow, qreal scale)
+{
+    return radiusOf(glow, scale) * glow.quality;
+}
 
 QImage haloOf(const QImage& picture, const Glow& glow, qreal scale)
 {

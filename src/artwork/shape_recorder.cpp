@@ -36,7 +36,10 @@ int ShapeRecorder::metric(PaintDeviceMetric metric) const
     }
 }
 
-void ShapeRecorder::drawPath(const QPainterPath& path) { record(path, painter()->brush()); }
+void ShapeRecorder::drawPath(const QPainterPath& path)
+{
+    record(path, painter()->brush());
+}
 
 void ShapeRecorder::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode)
 {

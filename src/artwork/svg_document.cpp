@@ -59,7 +59,10 @@ bool SvgElement::isDrawn() const
     return tag != u"defs" && tag != u"title" && tag != u"desc" && !tag.endsWith(u"Gradient");
 }
 
-QString SvgElement::place() const { return document->path + ':' + QString::number(line); }
+QString SvgElement::place() const
+{
+    return document->path + ':' + QString::number(line);
+}
 
 SvgDocument::SvgDocument(QString path, const QByteArray& bytes) : path(std::move(path))
 {

@@ -8,7 +8,10 @@
 namespace pindle {
 namespace {
 
-bool isStroked(const Shape& shape) { return shape.pen.style() != Qt::NoPen; }
+bool isStroked(const Shape& shape)
+{
+    return shape.pen.style() != Qt::NoPen;
+}
 
 /// A little generous for strokes, so that mitred corners and square caps stay inside.
 QRectF boundsOf(const Shape& shape)

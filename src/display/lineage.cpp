@@ -12,6 +12,9 @@ Lineage::Lineage(Clip& clip)
         clips_.push_back(link->shared_from_this());
 }
 
-bool Lineage::isRetired() const { return std::ranges::any_of(clips_, &Clip::isRetired); }
+bool Lineage::isRetired() const
+{
+    return std::ranges::any_of(clips_, &Clip::isRetired);
+}
 
 } // namespace pindle

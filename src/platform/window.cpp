@@ -10,7 +10,10 @@
 namespace pindle {
 namespace {
 
-bool isBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Back || event.key() == Qt::Key_Escape; }
+bool isBackKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Back || event.key() == Qt::Key_Escape;
+}
 
 } // namespace
 
@@ -50,7 +53,10 @@ void Window::keepScreenAwake()
     });
 }
 
-void Window::exit() { QGuiApplication::exit(); }
+void Window::exit()
+{
+    QGuiApplication::exit();
+}
 
 void Window::catchUp()
 {
@@ -99,7 +105,10 @@ void Window::paintEvent(QPaintEvent*)
     onScreen.drawImage(QRect({}, size()), painter_->image());
 }
 
-void Window::resizeEvent(QResizeEvent*) { painter_.reset(); }
+void Window::resizeEvent(QResizeEvent*)
+{
+    painter_.reset();
+}
 
 void Window::notify(const std::function<void()>& notice)
 {
@@ -118,7 +127,10 @@ void Window::keyPressEvent(QKeyEvent* event)
 }
 
 /// A phone closes the app on a release of the back key that nobody has taken.
-void Window::keyReleaseEvent(QKeyEvent* event) { event->setAccepted(isBackKey(*event)); }
+void Window::keyReleaseEvent(QKeyEvent* event)
+{
+    event->setAccepted(isBackKey(*event));
+}
 
 void Window::point(void (Pointer::*action)(QPointF), QPointF inWindow)
 {
@@ -132,7 +144,10 @@ void Window::mousePressEvent(QMouseEvent* event)
         point(&Pointer::press, event->position());
 }
 
-void Window::mouseMoveEvent(QMouseEvent* event) { point(&Pointer::move, event->position()); }
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    point(&Pointer::move, event->position());
+}
 
 void Window::mouseReleaseEvent(QMouseEvent* event)
 {

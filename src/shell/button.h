@@ -12,6 +12,9 @@ inline void armButton(Clip& button, On event, Handler action)
     button.arm(event, "button", std::move(action));
 }
 
-inline void disarmButton(Clip& button, On event) { button.disarm(event, "button"); }
+inline void disarmButton(Clip& button, On event)
+{
+    button.disarm(event, "button");
+}
 
 } // namespace pindle

@@ -51,6 +51,9 @@ inline constexpr std::array<Language, languageCount> languages{{
 }};
 
 /// The language of an index `strloc`, which counts from 1.
-constexpr const Language& language(int strloc) { return languages.at(strloc - 1); }
+constexpr const Language& language(int strloc)
+{
+    return languages.at(strloc - 1);
+}
 
 } // namespace pindle

@@ -27,7 +27,10 @@ void LevelStrip::enter(int selectCnt)
     }
 }
 
-qreal LevelStrip::aa() const { return firstPageX - pageWidth * cc_; }
+qreal LevelStrip::aa() const
+{
+    return firstPageX - pageWidth * cc_;
+}
 
 void LevelStrip::showArrows()
 {

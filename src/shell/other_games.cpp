@@ -6,7 +6,10 @@
 namespace pindle {
 namespace {
 
-OutboundLinks& linksOf(const Clip& clip) { return clip.ancestor<Main>()->links(); }
+OutboundLinks& linksOf(const Clip& clip)
+{
+    return clip.ancestor<Main>()->links();
+}
 
 class StoreLinkTile : public Clip {
 public:

@@ -24,6 +24,9 @@ void PreloaderClass::loadStep()
     }
 }
 
-void PreloaderClass::loadCompleteFun() { parent().playOn(); }
+void PreloaderClass::loadCompleteFun()
+{
+    parent().playOn();
+}
 
 } // namespace pindle

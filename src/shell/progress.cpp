@@ -9,7 +9,10 @@
 namespace pindle {
 namespace {
 
-qint64 sumOf(const PerLevel<int>& each) { return std::accumulate(each.values.begin(), each.values.end(), qint64{0}); }
+qint64 sumOf(const PerLevel<int>& each)
+{
+    return std::accumulate(each.values.begin(), each.values.end(), qint64{0});
+}
 
 } // namespace
 
@@ -72,9 +75,15 @@ void Progress::final_refresh()
     }
 }
 
-qint64 Progress::overallScore() const { return sumOf(gameScore); }
+qint64 Progress::overallScore() const
+{
+    return sumOf(gameScore);
+}
 
-qint64 Progress::overallTime() const { return sumOf(timeCount); }
+qint64 Progress::overallTime() const
+{
+    return sumOf(timeCount);
+}
 
 std::array<Progress::Result, 2> Progress::resultsOf(int level)
 {

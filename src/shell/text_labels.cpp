@@ -89,7 +89,10 @@ QString soundButtonKey(const Clip& button, const Main&)
     return button.currentFrame() == OptionsPanel::mutedFace ? "IDS_TR_SOUND_ON" : "IDS_TR_SOUND_OFF";
 }
 
-QString levelCompleteKey(const Clip&, const Main& shell) { return "IDS_TR_LEVELCOM_" + QString::number(shell.lev()); }
+QString levelCompleteKey(const Clip&, const Main& shell)
+{
+    return "IDS_TR_LEVELCOM_" + QString::number(shell.lev());
+}
 
 } // namespace
 

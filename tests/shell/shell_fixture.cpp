@@ -49,7 +49,10 @@ void ShellTest::start(const QJsonObject& stored, const Settings& settings)
     game->awaitTitle();
 }
 
-void ShellTest::play(const std::string& script) { Script(*game, std::cout).run(script); }
+void ShellTest::play(const std::string& script)
+{
+    Script(*game, std::cout).run(script);
+}
 
 void ShellTest::win()
 {

@@ -4,8 +4,14 @@
 
 namespace pindle {
 
-QString sourcePath(const QString& path) { return PINDLE_SOURCE_DIR "/" + path; }
+QString sourcePath(const QString& path)
+{
+    return PINDLE_SOURCE_DIR "/" + path;
+}
 
-QString programPath(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+QString programPath(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
 
 } // namespace pindle
