@@ -1,0 +1,19 @@
+// Level 1's lock.
+#include "puzzles/dial_lock.h"
+#include "puzzles/locks.h"
+#include "rooms_first/level1/names.h"
+
+namespace pindle::level1 {
+
+using namespace steps;
+
+void bindLocks(Library& library)
+{
+    library.bind<DialLock>(
+        "lev1_puz1", // On the cup: 6 2 1 9
+        {.positions = {10},
+         .targets = {7, 3, 2, 10},
+         .life = guardedBy(cupOpen, grimeWiped && clueSeenInS3 && clueSeenInS7 && clueSeenInS8, showFrame(parent, 2))});
+}
+
+} // namespace pindle::level1
