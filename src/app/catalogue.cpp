@@ -1,9 +1,23 @@
 #include "app/catalogue.h"
 
 #include "platform/house_adverts.h"
+#include "puzzles/locks.h"
+#include "rooms_first/level1/level1.h"
+#include "rooms_second/level6/level6.h"
 
 namespace pindle {
 
-void bindEverything(Library& library) { HouseAdverts::bind(library); }
+void bindEverything(Library& library)
+{
+    HouseAdverts::bind(library);
+
+    level1::bindRoom(library);
+    level1::bindProps(library);
+    level1::bindLocks(library);
+
+    level6::bindRoom(library);
+    level6::bindProps(library);
+    level6::bindLocks(library);
+}
 
 } // namespace pindle

@@ -5,7 +5,10 @@
 
 namespace pindle {
 
-Game::Game(Artwork& artwork, Random random) : stage_(artwork, library_, std::move(random)) { bindEverything(library_); }
+Game::Game(Artwork& artwork, Random random) : stage_(artwork, library_, std::move(random))
+{
+    bindEverything(library_);
+}
 
 void Game::start(const Platform& platform, const Settings& settings)
 {

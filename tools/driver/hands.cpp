@@ -9,7 +9,10 @@
 namespace pindle {
 namespace {
 
-bool isShown(Clip& clip) { return std::ranges::all_of(Lineage(clip), &Clip::isVisible); }
+bool isShown(Clip& clip)
+{
+    return std::ranges::all_of(Lineage(clip), &Clip::isVisible);
+}
 
 /// Points spread over the unit square, from its middle outwards.
 std::vector<QPointF> probes()

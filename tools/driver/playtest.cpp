@@ -53,7 +53,10 @@ void Playtest::pressBackKey()
     hands.wait(0ms);
 }
 
-std::string Playtest::screen() { return shell().currentLabel(); }
+std::string Playtest::screen()
+{
+    return shell().currentLabel();
+}
 
 Clip& Playtest::room()
 {
@@ -62,7 +65,10 @@ Clip& Playtest::room()
     return *shell().bgClip();
 }
 
-Main& Playtest::shell() { return dynamic_cast<Main&>(*game.stage().root().children().front()); }
+Main& Playtest::shell()
+{
+    return dynamic_cast<Main&>(*game.stage().root().children().front());
+}
 
 Random seededRandom(unsigned seed)
 {

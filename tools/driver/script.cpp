@@ -1,9 +1,16 @@
 #include "driver/script.h"
 
+#include "driver/wander.h"
+
 #include <sstream>
 
 namespace pindle {
 namespace {
+
+QStringList wordsOf(const std::string& line)
+{
+    return QString::fromStdString(line).section('#', 0, 0).simplified().split(' ', Qt::SkipEmptyParts);
+}
 
 double number(const QString& word)
 {
@@ -36,14 +43,20 @@ void Script::run(std::istream& lines)
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
-        const QString command = QString::fromStdString(line).section('#', 0, 0).simplified();
         try {
-            if (QStringList words = command.split(' ', Qt::SkipEmptyParts); !words.isEmpty())
-                runCommand(words.front(), words.mid(1));
+            runLine(line);
         } catch (const PlayError& error) {
-            throw PlayError("line " + std::to_string(lineNumber) + ": " + command.toStdString() + ": " + error.what());
+            const std::string command = wordsOf(line).join(' ').toStdString();
+            throw PlayError("line " + std::to_string(lineNumber) + ": " + command + ": " + error.what());
         }
     }
+}
+
+void Script::runLine(const std::string& line)
+{
+    history_.push_back(line);
+    if (const QStringList words = wordsOf(line); !words.isEmpty())
+        runCommand(words.front(), words.mid(1));
 }
 
 void Script::run(const std::string& lines)
@@ -78,6 +91,8 @@ void Script::runCommand(const QString& command, const QStringList& arguments)
         const QSize size = arguments.size() == 1 ? stageSize : QSize(count(arguments[1]), count(arguments[2]));
         if (size.isEmpty() || !hands_.shot(size).save(arguments[0], "PNG"))
             throw PlayError("cannot write the file");
+    } else if (is(u"wander", 1)) {
+        runWander(unsigned(count(arguments[0])));
     } else if (is(u"targets", 0)) {
         printTargets();
     } else if (command == u"expect" && arguments.size() >= 2) {
@@ -103,6 +118,19 @@ void Script::expect(const QStringList& arguments)
         require(std::to_string(playtest_.adverts.interstitialRequests), arguments[1]);
     } else {
         throw PlayError("no such expectation");
+    }
+}
+
+/// On a failure, prints the script so far with the wandering spelt out.
+void Script::runWander(unsigned seed)
+{
+    history_.pop_back();
+    try {
+        wander(playtest_, seed, [this](const std::string& line) { runLine(line); });
+    } catch (const PlayError&) {
+        for (const std::string& line : history_)
+            out_ << line << '\n';
+        throw;
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void run(const std::string& lines);
 
 private:
+    void runLine(const std::string& line);
+    void runWander(unsigned seed);
     void runCommand(const QString& command, const QStringList& arguments);
     void expect(const QStringList& arguments);
     void printTargets();
@@ -26,6 +28,7 @@ private:
     Playtest& playtest_;
     Hands& hands_;
     std::ostream& out_;
+    std::vector<std::string> history_;
 };
 
 } // namespace pindle
