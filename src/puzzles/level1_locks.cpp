@@ -13,7 +13,7 @@ void bindLocks(Library& library)
         "lev1_puz1", // On the cup: 6 2 1 9
         {.positions = {10},
          .targets = {7, 3, 2, 10},
-         .life = guardedBy(cupOpen, grimeWiped && clueSeenInS3 && clueSeenInS7 && clueSeenInS8, showFrame(parent, 2))});
+         .life = guardedBy(cupOpen, grimeWiped && clockSeen && birdcageSeen && portraitSeen, showFrame(parent, 2))});
 }
 
 } // namespace pindle::level1

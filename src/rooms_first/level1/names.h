@@ -5,15 +5,14 @@
 
 namespace pindle::level1 {
 
-constexpr Item water{1}, basin{2}, toyRoomKey{3}, bowl{4}, flour{5}, hollowBook{6}, casket{7}, firstToy{8},
-    secondToy{9}, kitchenKey{10}, wetCloth{11}, dough{12}, biscuit{13}, bone{14}, frontDoorKey{15}, ball{16}, tin{17},
-    tinOpener{18};
+constexpr Item water{1}, basin{2}, toyRoomKey{3}, bowl{4}, flour{5}, hollowBook{6}, casket{7}, toyEngine{8}, duck{9},
+    kitchenKey{10}, wetCloth{11}, dough{12}, biscuit{13}, bone{14}, frontDoorKey{15}, ball{16}, tin{17}, tinOpener{18};
 
-// The four places of the cup's code
+// The four rosettes, each with one digit of the cup's code
 constexpr Flag grimeWiped = flags::ph(1);
-constexpr Flag clueSeenInS3 = flags::ph(2);
-constexpr Flag clueSeenInS7 = flags::ph(3);
-constexpr Flag clueSeenInS8 = flags::ph(4);
+constexpr Flag clockSeen = flags::ph(2);
+constexpr Flag birdcageSeen = flags::ph(3);
+constexpr Flag portraitSeen = flags::ph(4);
 
 constexpr Flag cupOpen = flags::ph(5);
 constexpr Flag toyRoomOpen = flags::ph(6);
@@ -37,8 +36,8 @@ constexpr Flag ballGiven = flags::ph(24);
 constexpr Flag keyDropped = flags::ph(30);
 
 // Inside the item panels
-constexpr Flag firstToySet = flags::ph(19);
-constexpr Flag secondToySet = flags::ph(28);
+constexpr Flag engineSet = flags::ph(19);
+constexpr Flag duckSet = flags::ph(28);
 constexpr Flag waterPoured = flags::ph(20);
 constexpr Flag tinOpened = flags::ph(21);
 constexpr Flag flourPoured = flags::ph(22);

@@ -82,7 +82,7 @@ void bindProps(Library& library)
         "rereerh_1899", // The cloth wiping the grime
         {.onSecond = hide(backButton), .last = 35, .onLast = {set(grimeWiped), reveal(backButton)}});
     library.bind<PickupHolder>("ytu_1906", {.offers = {toyRoomKey}});               // The cup
-    library.bind<PickupHolder>("rdty_1732", {.offers = {firstToy}});                // The toy box
+    library.bind<PickupHolder>("rdty_1732", {.offers = {toyEngine}});               // The toy box
     library.bind<Clip>("rjtrtjrtj_1734");                                           // The other toys in it
     library.bind<PickupHolder>("stedry_1925", {.offers = {bowl, flour}});           // The cupboard
     library.bind<SceneLink>("egsretfgtdfgd_1937", {.link = "hit1", .scene = "s2"}); // The toy room's door
@@ -95,7 +95,7 @@ void bindProps(Library& library)
     library.bind<PickupHolder>("sfsde_1828", {.offers = {bone}});                       // The tin
     library.bind<StagedFixture>(
         "xfgvxdcjh_1838", // The casket
-        {{2, onClick("hitobjectfun", "hitstobj9", takes(secondToy, {set(secondToySet), showFrame(self, 3)}))},
+        {{2, onClick("hitobjectfun", "hitstobj9", takes(duck, {set(duckSet), showFrame(self, 3)}))},
          {3, offer(kitchenKey)}});
 }
 

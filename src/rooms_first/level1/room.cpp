@@ -12,17 +12,24 @@ std::vector<Scene> scenes()
 {
     const Path toyDoor = "toydoor.toy";
     const Path kitchenDoor = "kitchendoor1.kitchen1";
+
+    // Pictures that are seen from more than one scene
+    const Step toyDoorPicture = restore(toyRoomOpen, "door1", 2);
+    const Step shelfPictures = {hideOnceTaken(hollowBook, "book"), hideOnceTaken(tin, "tin")};
+    const Step grimePicture = when(grimeWiped, hide("grime"));
+    const Step dogPicture = when(ballGiven, hide("collarKey"));
+
     return {
         // The hall. Its back button turns round to face "s1".
         {.label = "pg1",
          .back = "s1",
-         .script = {hideOnceTaken(water, "object1"), hideOnceTaken(tinOpener, "object18"),
-                    restore(toyRoomOpen, "door1", 2), restore(kitchenOpen, "kdo", 2)}},
+         .script = {hideOnceTaken(water, "object1"), hideOnceTaken(tinOpener, "object18"), toyDoorPicture,
+                    restore(kitchenOpen, "kdo", 2), dogPicture}},
         {.label = "s1", .back = "pg1", .zoomAreas = {1}, .script = offer(basin)},
-        {.label = "s3", .back = "s1", .script = set(clueSeenInS3)},
-        {.label = "s6", .back = "pg1", .zoomAreas = {8}, .script = offer(water)},
-        {.label = "s7", .back = "s6", .script = set(clueSeenInS7)},
-        {.label = "s8", .back = "pg1", .script = set(clueSeenInS8)},
+        {.label = "s3", .back = "s1", .script = set(clockSeen)},
+        {.label = "s6", .back = "pg1", .zoomAreas = {8}, .script = {offer(water), toyDoorPicture}},
+        {.label = "s7", .back = "s6", .script = set(birdcageSeen)},
+        {.label = "s8", .back = "pg1", .script = set(portraitSeen)},
         {.label = "s22", .back = "pg1", .script = offer(tinOpener)},
         {.label = "s13",
          .back = "pg1",
@@ -41,16 +48,17 @@ std::vector<Scene> scenes()
         {.label = "s4",
          .back = "pg1",
          .zoomAreas = {4, 5, 6, 7},
-         .script = {hideOnceTaken(hollowBook, "book"), restore(cupOpen, "cup", 2)}},
+         .script = {shelfPictures, grimePicture, dogPicture, restore(cupOpen, "cup", 2),
+                    when(cupOpen, hideOnceTaken(toyRoomKey, "cup.object3"))}},
         {.label = "s5",
          .back = "s4",
          .script = {onPress("cleanfun", "cleancloth.hit", takes(wetCloth, {playFrom("cleancloth", 2), interstitial()})),
                     restore(grimeWiped, "cleancloth", 35),
                     // A back click just before the press can take the player away with the wiping unfinished.
                     when(usedUp(wetCloth) && !grimeWiped, playFrom("cleancloth", 2))}},
-        {.label = "s9", .back = "pg1", .script = restore(cupOpen, "cup", 2)},
+        {.label = "s9", .back = "pg1", .script = {restore(cupOpen, "cup", 2), shelfPictures, grimePicture}},
         {.label = "s12", .back = "s4", .script = {offer(hollowBook), offer(tin)}},
-        {.label = "s20", .back = "s4", .zoomAreas = {11}},
+        {.label = "s20", .back = "s4", .zoomAreas = {11}, .script = dogPicture},
         {.label = "s21",
          .back = "s20",
          .script = {onPress("dog1fun", "dog1.hit1", takes(biscuit, {set(biscuitGiven), showFrame("dog1", 2)})),
@@ -60,19 +68,21 @@ std::vector<Scene> scenes()
         {.label = "s2",
          .back = "pg1",
          .zoomAreas = {2, 3},
-         .script = {hideOnceTaken(ball, "object16"), hideOnceTaken(secondToy, "object9"),
-                    restore(toyBoxOpen, "toybox", 2)}},
+         .script = {hideOnceTaken(ball, "object16"), hideOnceTaken(duck, "object9"), restore(toyBoxOpen, "toybox", 2),
+                    when(toyBoxOpen, hideOnceTaken(toyEngine, "toybox.object8"))}},
         {.label = "s14",
          .back = "s2",
          .script = {offer(ball), onPress("toyboxfunc", "toybox.hit", once(toyBoxOpen, showFrame("toybox", 2))),
                     restore(toyBoxOpen, "toybox", 2)}},
-        {.label = "s15", .back = "s2", .script = offer(secondToy)},
+        {.label = "s15", .back = "s2", .script = offer(duck)},
 
         // The kitchen
         {.label = "s18",
          .back = "pg1",
          .zoomAreas = {9, 10},
-         .script = {restore(cupboardOpen, "kitch", 2), restore(ovenOpen, "ovan", 2)}},
+         .script = {when(cupboardOpen, {showFrame("kitch", 2), hideOnceTaken(bowl, "kitch.object4"),
+                                        hideOnceTaken(flour, "kitch.object5")}),
+                    restore(ovenOpen, "ovan", 2)}},
         {.label = "s11",
          .back = "s18",
          .script = {onPress("cup_mcfunc", "cupboard.hit", once(cupboardOpen, showFrame("cupboard", 2))),
@@ -109,9 +119,9 @@ std::vector<SceneRoom::Panel> panels()
          .onClose = {when(tinOpened, setLook(tin, 2)), when(taken(bone), useUp(tin))}},
         {.item = casket,
          .number = 5,
-         .onOpen = when(!firstToySet,
-                        onPress("hitstobj8fun", "hitstobj8", takes(firstToy, {set(firstToySet), showFrame(self, 2)}))),
-         .onClose = {when(firstToySet, setLook(casket, 2)), when(secondToySet, setLook(casket, 3)),
+         .onOpen = when(!engineSet,
+                        onPress("hitstobj8fun", "hitstobj8", takes(toyEngine, {set(engineSet), showFrame(self, 2)}))),
+         .onClose = {when(engineSet, setLook(casket, 2)), when(duckSet, setLook(casket, 3)),
                      when(taken(kitchenKey), useUp(casket))}},
     };
 }
