@@ -3,6 +3,7 @@
 #include "platform/house_adverts.h"
 #include "puzzles/locks.h"
 #include "rooms_first/level1/level1.h"
+#include "rooms_first/level2/level2.h"
 #include "rooms_second/level6/level6.h"
 
 namespace pindle {
@@ -14,6 +15,10 @@ void bindEverything(Library& library)
     level1::bindRoom(library);
     level1::bindProps(library);
     level1::bindLocks(library);
+
+    level2::bindRoom(library);
+    level2::bindProps(library);
+    level2::bindLocks(library);
 
     level6::bindRoom(library);
     level6::bindProps(library);
