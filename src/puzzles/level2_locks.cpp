@@ -14,7 +14,8 @@ Lock::Life opening(const Place& place, const std::string& scene, const Condition
 {
     return {.arming = 0ms,
             .finishDelay = 100ms,
-            .finish = when(clueSeen, {first, set(place.isOpen), goToScene(scene), playFrom(place.holder, swingingOpen)})};
+            .finish =
+                when(clueSeen, {first, set(place.isOpen), goToScene(scene), playFrom(place.holder, swingingOpen)})};
 }
 
 } // namespace

@@ -63,7 +63,9 @@ void HubRoom::selectFun(Item item)
     const auto panel = std::ranges::find(panels_, item, &Panel::item);
     if (p1_ || panel == panels_.end())
         return;
-    showPanel(*panel, true).child("close", panel->number).arm(On::click, "close", [this, panel] { closePanel(*panel); });
+    showPanel(*panel, true).child("close", panel->number).arm(On::click, "close", [this, panel] {
+        closePanel(*panel);
+    });
 }
 
 void HubRoom::closePanel(const Panel& panel)

@@ -1,0 +1,187 @@
+// What is special to level 2 and its engine, played by taps and waits.
+#include "driver/script.h"
+#include "driver/wander.h"
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace pindle {
+namespace {
+
+class Level2 : public testing::Test {
+protected:
+    void TearDown() override { checkBar(playtest.room()); }
+
+    void play(const std::string& lines) { script.run(lines); }
+
+    /// Plays the walkthrough from where it was left, up to the next line that starts with the text.
+    void walkTo(const std::string& text)
+    {
+        std::string line;
+        while (std::getline(walkthrough, line) && !line.starts_with(text))
+            play(line);
+        ASSERT_TRUE(walkthrough) << "the walkthrough has no line " << text;
+    }
+
+    QString display() { return playtest.room().child("panel2_mc.phone_mc.ph_mc.p_mc.txt").text(); }
+
+    Artwork artwork;
+    Playtest playtest{artwork};
+    std::ostringstream out;
+    Script script{playtest, out};
+    std::ifstream walkthrough{sourcePath("tests/walkthroughs/level2.play").toStdString()};
+};
+
+const std::string dial5792 = "repeat 6 tap n1\nrepeat 8 tap n2\nrepeat 10 tap n3\nrepeat 3 tap n4\n";
+const std::string dialDock = "repeat 4 tap n1\nrepeat 15 tap n2\nrepeat 3 tap n3\nrepeat 11 tap n4\n";
+
+TEST_F(Level2, ALockSolvedBeforeItsClueStaysInertUntilItsSceneIsEnteredAgain)
+{
+    play("level 2\ntap hit1\ntap zhit1_mc\n" + dial5792 + R"(
+        wait 500
+        expect frame bgClip s5
+        expect interstitials 1
+        tap n1
+        expect frame n1 7
+        tap bck_btn
+        expect frame bgClip s1
+        expect hidden bck_btn
+        tap hit8
+        tap bck_btn
+        tap hit1
+        tap zhit1_mc
+    )" + dial5792 + R"(
+        wait 100
+        expect frame bgClip s3
+    )");
+}
+
+TEST_F(Level2, EveryViewShowsTheFurnitureAsItWasLeft)
+{
+    walkTo("# The net's outline");
+    play(R"(
+        expect frame drw1_mc.open1_mc 2
+        expect hidden stobj3
+        expect frame fish1_mc 1
+        # Leaving while the net is still rising loses nothing.
+        tap hit5
+        tap obj2
+        tap fish_hit
+        tap bck_btn
+        expect shown stobj10
+        tap hit3
+        expect frame fish_mc 3
+        expect frame drw_mc.open_mc 2
+        expect hidden thinks3
+        tap bck_btn
+        tap hit5
+        expect hidden fish_hit
+        tap thinks10
+        wait 500
+        tap bck_btn
+        expect hidden stobj10
+    )");
+}
+
+TEST_F(Level2, ARowFiresFromAnyTargetButOnlyInItsOwnScene)
+{
+    walkTo("# The net's outline");
+    play(R"(
+        tap hit5
+        tap obj8
+        tap fish_hit
+        expect shown obj8
+        tap bck_btn
+        tap hit3
+        tap drw1_hit
+        expect hidden obj8
+        expect frame draw_c.open_mc 2
+        expect frame draw_c.open1_mc 1
+        # The basket's row has no scene.
+        tap obj3
+        tap drw1_hit
+        wait 300
+        expect hidden obj3
+        expect frame bket_mc 4
+    )");
+}
+
+TEST_F(Level2, OnePanelOpensAtATimeAndClosingItKeepsTheHeldItem)
+{
+    walkTo("# The scissors cut");
+    play(R"(
+        tap obj7
+        expect hidden obj7
+        tap obj10
+        expect shown obj10
+        tap obj3
+        tap close3
+        expect frame obj7 1
+        tap hit2
+        tap dkey_hit
+        expect hidden obj3
+        # The basket stays in the bar while the key is in it.
+        tap obj10
+        tap close1
+        expect shown obj10
+        expect frame obj10 4
+    )");
+}
+
+TEST_F(Level2, ABookUsedUpWhileItsPanelIsOpenDoesNotComeBack)
+{
+    walkTo("tap zhit4_mc");
+    play("tap zhit4_mc\n" + dialDock + R"(
+        tap obj7
+        wait 100
+        tap close3
+        expect hidden obj7
+        expect frame bgClip s11
+    )");
+}
+
+TEST_F(Level2, ThePhoneNeedsTheCardAndItsPanelClosesAtEveryStage)
+{
+    walkTo("# The purse holds");
+    play(R"(
+        tap obj9
+        tap phone_mc
+        tap close2
+        expect frame obj9 2
+        tap obj9
+        tap obj5
+        tap phone_mc
+        # The keypad is not there yet.
+        tap close2
+        expect frame obj9 4
+        wait 300
+        tap obj9
+        tap p9
+        repeat 2 tap p1
+        expect frame phone_mc 4
+    )");
+    EXPECT_EQ(display(), "911");
+    play("tap close2");
+    EXPECT_EQ(display(), "");
+    play(R"(
+        tap obj11
+        tap purse_mc
+        tap thinks6
+        tap close4
+        tap obj9
+        tap p9
+        repeat 2 tap p1
+        # The keypad has gone, so there is no second call.
+        expect hidden p9
+        tap close2
+        expect frame obj9 5
+        wait 2400
+        expect screen escapepage
+    )");
+}
+
+} // namespace
+} // namespace pindle
