@@ -53,7 +53,8 @@ TEST_F(Level2, ALockSolvedBeforeItsClueStaysInertUntilItsSceneIsEnteredAgain)
         tap bck_btn
         tap hit1
         tap zhit1_mc
-    )" + dial5792 + R"(
+    )" + dial5792 +
+         R"(
         wait 100
         expect frame bgClip s3
     )");
