@@ -5,6 +5,7 @@
 #include "rooms_first/level1/level1.h"
 #include "rooms_first/level2/level2.h"
 #include "rooms_second/level6/level6.h"
+#include "rooms_second/level8/level8.h"
 
 namespace pindle {
 
@@ -23,6 +24,10 @@ void bindEverything(Library& library)
     level6::bindRoom(library);
     level6::bindProps(library);
     level6::bindLocks(library);
+
+    level8::bindRoom(library);
+    level8::bindProps(library);
+    level8::bindLocks(library);
 }
 
 } // namespace pindle
