@@ -1,0 +1,100 @@
+// The painter paints only what has changed, and yet always ends with the picture that a fresh one would paint.
+#include "artwork/painter.h"
+#include "support/small_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace pindle {
+namespace {
+
+/// Edges may be smoothed a shade differently where two bands meet.
+int differingPixels(const QImage& one, const QImage& other)
+{
+    constexpr int tolerance = 24;
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            count += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                               std::abs(qBlue(a) - qBlue(b))}) > tolerance;
+        }
+    }
+    return count;
+}
+
+class Painting : public testing::Test, public SmallStage {
+protected:
+    Clip& top = show(R"|(<g id="top">
+        <g data-name="picture"><rect width="1280" height="720" fill="#468"/><circle cx="640" cy="360" r="20" fill="#fff"/>
+          <use data-name="dial" href="common/locks.svg#digit-dial" x="200" y="200"/>
+          <g data-name="pair" transform="translate(900 100)" fill="#fff"><rect width="60" height="60"/><rect x="30" width="60" height="60"/></g>
+          <text data-name="txt" data-field="100 400 200 50" font-size="30" fill="#fff">one</text></g>
+        <circle data-name="torch" data-hidden="" r="100" fill="url(#lamplight)"/></g>)|");
+    Clip& picture = top.child("picture");
+    Painter painter{stageSize};
+};
+
+TEST_F(Painting, EachSmallChangeRepaintsLittleAndLeavesNothingStale)
+{
+    painter.paint(stage.root());
+    EXPECT_TRUE(painter.paint(stage.root()).isEmpty()) << "a still stage paints nothing";
+
+    Clip& dial = picture.child("dial");
+    Clip& torch = top.child("torch");
+    const auto expectRepainted = [&](const char* change, bool isSmall = true) {
+        const QRect changed = painter.paint(stage.root()).boundingRect();
+        EXPECT_FALSE(changed.isEmpty()) << change;
+        EXPECT_TRUE(!isSmall || changed.width() * changed.height() < 1280 * 720 / 10) << change;
+        EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0) << change;
+    };
+    dial.nextFrame();
+    expectRepainted("frame");
+    dial.glow = Glow{.blur = 7, .strength = 5, .quality = 5};
+    expectRepainted("glow");
+    dial.geometry.rotation = 30;
+    expectRepainted("turn");
+    dial.glow.reset();
+    expectRepainted("no glow");
+    picture.child("txt").setText("two");
+    expectRepainted("text");
+    picture.startLine({500, 500}, QPen(Qt::red, 2));
+    picture.lineTo({550, 520});
+    expectRepainted("line");
+    torch.moveTo({200, 200});
+    picture.setMask(&torch);
+    expectRepainted("mask", false);
+    dial.nextFrame();
+    expectRepainted("frame under the mask");
+    torch.moveTo({230, 210});
+    expectRepainted("mask moved");
+    picture.setMask(nullptr);
+    expectRepainted("no mask", false);
+}
+
+TEST_F(Painting, AMaskShowsSoftlyAndAFadedDrawingFadesAsAWhole)
+{
+    picture.child("pair").geometry.alpha = 0.5;
+    EXPECT_EQ(hands.shot().pixel(910, 130), hands.shot().pixel(945, 130));
+
+    top.child("torch").moveTo({640, 360});
+    picture.setMask(&top.child("torch"));
+    const QImage image = hands.shot();
+    EXPECT_GT(qBlue(image.pixel(670, 360)), qBlue(image.pixel(710, 360)));
+    EXPECT_GT(qBlue(image.pixel(710, 360)), 0);
+    EXPECT_EQ(image.pixelColor(760, 360), QColor(Qt::black));
+}
+
+TEST_F(Painting, AZoomIsSharpOnceItRests)
+{
+    picture.tween({.x = 640 - 640 * 12, .y = 360 - 360 * 12, .scaleX = 12, .scaleY = 12}, 100ms);
+    for (int frame = 0; frame < 8; ++frame) {
+        painter.paint(stage.root(), stage.isZooming());
+        hands.wait(16ms);
+    }
+    EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
+    EXPECT_EQ(painter.image().pixelColor(640 + 238, 360), QColor(Qt::white));
+    EXPECT_EQ(painter.image().pixelColor(640 + 241, 360), QColor("#468"));
+}
+
+} // namespace
+} // namespace pindle

@@ -1,0 +1,149 @@
+// The store on a real disk, and on a hostile one.
+#include "driver/playtest.h"
+#include "platform/file_store.h"
+#include "shell/progress.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pindle {
+namespace {
+
+class StoreOnDisk : public testing::Test {
+protected:
+    FileStore opened() const
+    {
+        FileStore store(folder.path());
+        store.open("Pindle");
+        return store;
+    }
+
+    void save(int score) const
+    {
+        FileStore store = opened();
+        store.set("gameScore1", score);
+        store.flush();
+    }
+
+    void write(const QByteArray& bytes) const
+    {
+        QFile file(folder.filePath("Pindle.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(StoreOnDisk, KeepsWhatWasFlushedAndSetsEachDamagedFileAside)
+{
+    save(5);
+    opened().set("gameScore1", 6);
+    EXPECT_EQ(opened().value("gameScore1"), 5);
+
+    write("{\"gameScore1\": 5");
+    EXPECT_TRUE(opened().value("gameScore1").isUndefined());
+    write("[]");
+    save(7);
+    EXPECT_EQ(opened().value("gameScore1"), 7);
+    EXPECT_EQ(read("Pindle.json.damaged"), "{\"gameScore1\": 5");
+    EXPECT_EQ(read("Pindle.json.damaged-2"), "[]");
+}
+
+TEST_F(StoreOnDisk, AFullDiskCostsOneLineAndKeepsTheOldFile)
+{
+    save(5);
+    const auto flushTwiceWithNoRoom = [this] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{300, 300}; // Enough for the complaint, which the test keeps in a file.
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        FileStore store = opened();
+        store.set("loc1", QString(1000, 'x'));
+        store.flush();
+        store.flush();
+        _exit(store.value("loc1").isString() ? 0 : 1);
+    };
+    EXPECT_EXIT(flushTwiceWithNoRoom(), testing::ExitedWithCode(0), "^Progress is not being saved[^\n]*\n$");
+    EXPECT_EQ(opened().value("gameScore1"), 5);
+    EXPECT_TRUE(opened().value("loc1").isUndefined());
+}
+
+TEST_F(StoreOnDisk, AKillDuringAFlushLeavesTheOldOrTheNewContents)
+{
+    save(5);
+    QRandomGenerator random(1);
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            FileStore store = opened();
+            for (int seconds = 1;; ++seconds) {
+                store.set("timeCount1", seconds);
+                store.set("timeCount2", seconds);
+                store.flush();
+            }
+        }
+        usleep(random.bounded(500U, 6000U));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const FileStore found = opened();
+        ASSERT_EQ(found.value("gameScore1"), 5) << "after kill " << kill;
+        ASSERT_EQ(found.value("timeCount1"), found.value("timeCount2")) << "after kill " << kill;
+    }
+    EXPECT_GT(opened().value("timeCount1").toInt(), 0) << "the writers never got to flush";
+}
+
+TEST_F(StoreOnDisk, NoMangledFileStopsTheGameOrLosesAScoreThatCanStillBeRead)
+{
+    QJsonObject sound{{"strloc", 7}, {"loc1", "日本語"}, {"loc2", 7}, {"selectCnt", 9}};
+    for (int level = 1; level <= levelCount; ++level) {
+        sound.insert("gameScore" + QString::number(level), 50'000 + level);
+        sound.insert("timeCount" + QString::number(level), 100);
+    }
+    const QByteArray noise = "0123456789-.e\"{}[],: x\xff";
+    Artwork artwork;
+    QRandomGenerator random(1);
+    for (int trial = 0; trial < 3000; ++trial) {
+        QByteArray bytes = QJsonDocument(sound).toJson(QJsonDocument::Compact);
+        for (int blow = random.bounded(1, 4); blow > 0; --blow) {
+            bytes.replace(random.bounded(bytes.size()), random.bounded(3),
+                          QByteArray(random.bounded(12), noise[random.bounded(noise.size())]));
+        }
+        write(bytes);
+        FileStore store(folder.path());
+        Progress progress(store);
+        progress.incFunc(1);
+
+        const QJsonObject readable = QJsonDocument::fromJson(bytes).object();
+        for (int level = 1; level <= levelCount; ++level) {
+            const QString key = "gameScore" + QString::number(level);
+            if (readable.value(key) == sound.value(key)) {
+                ASSERT_EQ(opened().value(key), sound.value(key)) << bytes.toStdString();
+            }
+        }
+        if (readable.isEmpty()) {
+            ASSERT_EQ(read("Pindle.json.damaged"), bytes);
+            QFile::remove(folder.filePath("Pindle.json.damaged"));
+        } else if (trial % 10 == 0) {
+            ASSERT_NO_THROW(Playtest(artwork, readable).awaitTitle()) << bytes.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace pindle
