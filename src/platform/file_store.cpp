@@ -35,7 +35,9 @@ void FileStore::flush()
 
     QDir().mkpath(folder_);
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values_).toJson()) < 0 || !file.commit())
+    // Flushed apart: commit() overlooks a failure to write its own buffer, and would put half a file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values_).toJson()) < 0 || !file.flush() ||
+        !file.commit())
         complain(file.errorString());
 }
 

@@ -11,7 +11,8 @@ protected:
     /// Each hand is drawn so that it points at the pointer. The target is at 6 o'clock.
     ClockHands()
     {
-        const QString hand = R"|(<g data-name="%1"><g transform="rotate(%2)"><rect x="%3" y="-5" width="30" height="10"/>
+        const QString hand =
+            R"|(<g data-name="%1"><g transform="rotate(%2)"><rect x="%3" y="-5" width="30" height="10"/>
             <circle data-name="hit" data-through="" cx="100" r="4"/></g></g>)|";
         place<ClockHandsPuzzle>({.needs = allowed, .finish = finish},
                                 R"(<circle data-name="hit1" data-through="" cy="100" r="4"/>)" +

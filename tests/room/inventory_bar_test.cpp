@@ -20,8 +20,8 @@ protected:
             <g data-name="bar" transform="translate(1214 136)"><use href="common/chrome.svg#slots-30"/>)|" +
                          icons + "</g></g>");
         bar.emplace(top,
-                    InventoryBar::Layout{"bar", "obj", "next_inv", "prev_inv", "nhit", "phit", 30, lastPage,
-                                         {0.45, -428.6}, 0.5},
+                    InventoryBar::Layout{
+                        "bar", "obj", "next_inv", "prev_inv", "nhit", "phit", 30, lastPage, {0.45, -428.6}, 0.5},
                     itemCount);
         bar->start(On::press, [this](Item item) { bar->glow(item); });
         for (int item = 1; item <= itemsHeld; ++item)

@@ -1,0 +1,181 @@
+// What playing and painting the real rooms costs at 1920x1080, in wall-clock time. docs/performance.md has the figures.
+#include "artwork/painter.h"
+#include "driver/script.h"
+#include "room/room.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+#include <numeric>
+
+namespace pindle {
+namespace {
+
+constexpr QSize screenSize(1920, 1080);
+constexpr Duration screenFrame = 16667us;
+
+/// Read whole, as it is after the preloader.
+Artwork& loadedArtwork()
+{
+    static Artwork artwork;
+    while (artwork.preload(1s) < 1) {}
+    return artwork;
+}
+
+/// A game on a screen.
+struct Shown {
+    explicit Shown(const std::string& script)
+    {
+        run(script);
+        paint();
+    }
+
+    void run(const std::string& script) { Script(playtest, std::cout).run(script); }
+    QRegion paint() { return painter.paint(stage.root(), stage.isZooming()); }
+
+    Playtest playtest{loadedArtwork()};
+    Stage& stage = playtest.game.stage();
+    Painter painter{screenSize};
+};
+
+std::string levelOf(const benchmark::State& state)
+{
+    return "level " + std::to_string(state.range(0));
+}
+
+void fullRepaint(benchmark::State& state)
+{
+    Shown game(levelOf(state));
+    for ([[maybe_unused]] auto step : state) {
+        game.stage.root().geometry.x = 0.01 - game.stage.root().geometry.x;
+        game.paint();
+    }
+}
+
+/// Finding out that nothing has changed.
+void stillFrame(benchmark::State& state)
+{
+    Shown game(levelOf(state));
+    for ([[maybe_unused]] auto step : state)
+        game.paint();
+}
+
+/// From the tap on its card to its first picture.
+void enterLevel(benchmark::State& state)
+{
+    Shown game(levelOf(state));
+    for ([[maybe_unused]] auto step : state) {
+        state.PauseTiming();
+        game.run("tap options\nwait 500\ntap levelSelectBtn");
+        game.paint();
+        state.ResumeTiming();
+        game.run("tap levl" + std::to_string(state.range(0)));
+        game.paint();
+    }
+}
+
+void turnDial(benchmark::State& state)
+{
+    Shown game("level 6\ntap hit1\nwait 1000\ntap zss1\ntap back_btn\nwait 500\ntap hit7\nwait 1000");
+    const QPointF dial = game.playtest.hands.tapPoint("s1");
+    for ([[maybe_unused]] auto step : state) {
+        game.playtest.hands.tap(dial);
+        game.paint();
+    }
+}
+
+void selectItem(benchmark::State& state)
+{
+    Shown game("level 1\ntap hit1\ntap object1");
+    InventoryBar& bar = dynamic_cast<Room&>(game.playtest.room()).bar();
+    for (bool selected = false; [[maybe_unused]] auto step : state) {
+        if ((selected = !selected))
+            bar.glow({1});
+        else
+            bar.fillnull();
+        game.paint();
+    }
+}
+
+void moveTorch(benchmark::State& state)
+{
+    Shown game("level 6\ntap hit1\nwait 1000\ntap zss1\ntap back_btn\nwait 500");
+    for (qreal angle = 0; [[maybe_unused]] auto step : state) {
+        game.playtest.hands.move(QPointF(573, 330) + QLineF::fromPolar(200, angle += 3).p2());
+        game.playtest.hands.wait(screenFrame);
+        game.paint();
+    }
+}
+
+void report(benchmark::State& state, const std::string& name, std::vector<double> times)
+{
+    if (times.empty())
+        return;
+    std::ranges::sort(times);
+    state.counters[name + "_median"] = times[times.size() / 2];
+    state.counters[name + "_99th"] = times[times.size() * 99 / 100];
+}
+
+/// Plays the level's walkthrough at the screen's rate. Reports, in milliseconds, what its taps, its zoom frames and the
+/// other frames in which something moves cost.
+void walkthrough(benchmark::State& state)
+{
+    std::vector<double> taps, zooms, animations;
+    for ([[maybe_unused]] auto step : state) {
+        Shown game("");
+        const auto timed = [&](const Action& action) {
+            QElapsedTimer timer;
+            timer.start();
+            action();
+            return game.paint().isEmpty() ? 0 : double(timer.nsecsElapsed()) / 1e6;
+        };
+        std::ifstream script(PINDLE_WALKTHROUGHS "/level" + std::to_string(state.range(0)) + ".play");
+        for (std::string line; std::getline(script, line);) {
+            if (!line.starts_with("wait ")) {
+                if (const double cost = timed([&] { game.run(line); }); cost > 0 && line.starts_with("tap "))
+                    taps.push_back(cost);
+                continue;
+            }
+            for (Duration left = std::stoi(line.substr(5)) * 1ms; left > 0ms; left -= screenFrame) {
+                if (const double cost = timed([&] { game.playtest.hands.wait(std::min(left, screenFrame)); }); cost > 0)
+                    (game.stage.isZooming() ? zooms : animations).push_back(cost);
+            }
+        }
+    }
+    report(state, "tap", taps);
+    report(state, "zoom", zooms);
+    report(state, "animation", animations);
+}
+
+void inMilliseconds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+void inEveryLevel(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Apply(inMilliseconds)->DenseRange(1, levelCount);
+}
+
+BENCHMARK(fullRepaint)->Apply(inEveryLevel);
+BENCHMARK(stillFrame)->Apply(inEveryLevel);
+BENCHMARK(enterLevel)->Apply(inEveryLevel);
+BENCHMARK(turnDial)->Apply(inMilliseconds);
+BENCHMARK(selectItem)->Apply(inMilliseconds);
+BENCHMARK(moveTorch)->Apply(inMilliseconds);
+BENCHMARK(walkthrough)->Apply(inEveryLevel)->Iterations(1);
+
+} // namespace
+} // namespace pindle
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    pindle::prepareForNoWindow();
+    const QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
