@@ -7,6 +7,7 @@
 #include "rooms_first/level4/level4.h"
 #include "rooms_second/level6/level6.h"
 #include "rooms_second/level8/level8.h"
+#include "rooms_second/level9/level9.h"
 
 namespace pindle {
 
@@ -33,6 +34,10 @@ void bindEverything(Library& library)
     level8::bindRoom(library);
     level8::bindProps(library);
     level8::bindLocks(library);
+
+    level9::bindRoom(library);
+    level9::bindProps(library);
+    level9::bindLocks(library);
 }
 
 } // namespace pindle
