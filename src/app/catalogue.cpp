@@ -4,6 +4,7 @@
 #include "puzzles/locks.h"
 #include "rooms_first/level1/level1.h"
 #include "rooms_first/level2/level2.h"
+#include "rooms_first/level3/level3.h"
 #include "rooms_first/level4/level4.h"
 #include "rooms_second/level6/level6.h"
 #include "rooms_second/level8/level8.h"
@@ -22,6 +23,10 @@ void bindEverything(Library& library)
     level2::bindRoom(library);
     level2::bindProps(library);
     level2::bindLocks(library);
+
+    level3::bindRoom(library);
+    level3::bindProps(library);
+    level3::bindLocks(library);
 
     level4::bindRoom(library);
     level4::bindProps(library);
