@@ -5,8 +5,8 @@
 
 namespace pindle::level3 {
 
-constexpr Item spike{1}, broom{2}, football{3}, knife{4}, heartKey{5}, gearPlan{6}, toggleSwitch{7}, tin{8}, wire{9},
-    handLamp{10}, cloverKey{11}, battery{12}, magnet{13};
+constexpr Item spike{1}, broom{2}, football{3}, knife{4}, bellKey{5}, gearPlan{6}, toggleSwitch{7}, tin{8}, wire{9},
+    handLamp{10}, butterflyKey{11}, battery{12}, magnet{13};
 
 // The clues that two of the locks wait for
 constexpr Flag traySeen = flags::ph(1);

@@ -25,7 +25,7 @@ StagedFixture::Row broomStages()
 
 void bindProps(Library& library)
 {
-    library.bind<PickupHolder>("workshop_book", {.offers = {heartKey}});
+    library.bind<PickupHolder>("workshop_book", {.offers = {bellKey}});
     library.bind<PickupHolder>("_33t3tcopy_1260", {.offers = {knife}});            // The drawer with the dials
     library.bind<PickupHolder>("_33t3t_1268", {.frame = 3, .offers = {gearPlan}}); // The drawer with the keyhole
     library.bind<PickupHolder>("Symbol5copy9_1275", {.offers = {toggleSwitch}});   // The strongbox
@@ -37,7 +37,7 @@ void bindProps(Library& library)
 
     // In the item panels
     library.bind<StagedFixture>("Symbol9copy2_1399", broomStages());
-    library.bind<PickupHolder>("dcopy2_1405", {.frame = 3, .offers = {cloverKey}});  // The football
+    library.bind<PickupHolder>("dcopy2_1405", {.frame = 3, .offers = {butterflyKey}});  // The football
     library.bind<PickupHolder>("ghgcopy5_1410", {.frame = 3, .offers = {handLamp}}); // The tin
     library.bind<PickupHolder>("errehrehcopy5_1413", {.offers = {battery}});         // The hand lamp
 }

@@ -19,9 +19,9 @@ Step opensSlowly(Flag open)
 Step keyDrawerScript()
 {
     return on("table.draw1",
-              {onPress("tablefunc", "hit", takes(heartKey, {opensSlowly(keyDrawerOpen), interstitial()})),
+              {onPress("tablefunc", "hit", takes(bellKey, {opensSlowly(keyDrawerOpen), interstitial()})),
                // The player may have left and come back while the key was turning.
-               restore(keyDrawerOpen || usedUp(heartKey), self, 3)});
+               restore(keyDrawerOpen || usedUp(bellKey), self, 3)});
 }
 
 /// The magnet draws the safe's bolt, the shutters rise, and the level ends wherever the player has gone meanwhile.
@@ -113,12 +113,12 @@ std::vector<SceneRoom::Panel> panels()
          .number = 2,
          .onOpen = when(!footballCut,
                         onPress("ball_mcfunc", "ball_mc", takes(knife, on("ball_mc", opensSlowly(footballCut))))),
-         .onClose = {when(footballCut, setLook(football, 3)), when(taken(cloverKey), useUp(football))}},
+         .onClose = {when(footballCut, setLook(football, 3)), when(taken(butterflyKey), useUp(football))}},
         {.item = gearPlan, .number = 3},
         {.item = tin,
          .number = 4,
          .onOpen = when(!tinOpen, onPress("box1func", "box1_mc",
-                                          takes(cloverKey, {on("box1_mc", opensSlowly(tinOpen)), interstitial()}))),
+                                          takes(butterflyKey, {on("box1_mc", opensSlowly(tinOpen)), interstitial()}))),
          .onClose = {when(tinOpen, setLook(tin, 3)), when(taken(handLamp), useUp(tin))}},
         {.item = handLamp,
          .number = 5,
