@@ -37,9 +37,9 @@ void bindProps(Library& library)
 
     // In the item panels
     library.bind<StagedFixture>("Symbol9copy2_1399", broomStages());
-    library.bind<PickupHolder>("dcopy2_1405", {.frame = 3, .offers = {butterflyKey}});  // The football
-    library.bind<PickupHolder>("ghgcopy5_1410", {.frame = 3, .offers = {handLamp}}); // The tin
-    library.bind<PickupHolder>("errehrehcopy5_1413", {.offers = {battery}});         // The hand lamp
+    library.bind<PickupHolder>("dcopy2_1405", {.frame = 3, .offers = {butterflyKey}}); // The football
+    library.bind<PickupHolder>("ghgcopy5_1410", {.frame = 3, .offers = {handLamp}});   // The tin
+    library.bind<PickupHolder>("errehrehcopy5_1413", {.offers = {battery}});           // The hand lamp
 }
 
 } // namespace pindle::level3

@@ -8,7 +8,7 @@ namespace {
 
 using namespace steps;
 
-/// The key turns for a beat on frame 2, and then the cue's clip stands open on frame 3. The knife cuts likewise.
+/// The cue's clip shows the key or the knife at work for a beat on frame 2, and then stands open on frame 3.
 Step opensSlowly(Flag open)
 {
     return {showFrame(self, 2), after(beat, {set(open), showFrame(self, 3)})};
@@ -18,10 +18,9 @@ Step opensSlowly(Flag open)
 /// stays with the very clip that was pressed.
 Step keyDrawerScript()
 {
-    return on("table.draw1",
-              {onPress("tablefunc", "hit", takes(bellKey, {opensSlowly(keyDrawerOpen), interstitial()})),
-               // The player may have left and come back while the key was turning.
-               restore(keyDrawerOpen || usedUp(bellKey), self, 3)});
+    return on("table.draw1", {onPress("tablefunc", "hit", takes(bellKey, {opensSlowly(keyDrawerOpen), interstitial()})),
+                              // The player may have left and come back while the key was turning.
+                              restore(keyDrawerOpen || usedUp(bellKey), self, 3)});
 }
 
 /// The magnet draws the safe's bolt, the shutters rise, and the level ends wherever the player has gone meanwhile.
