@@ -7,6 +7,7 @@
 #include "rooms_first/level3/level3.h"
 #include "rooms_first/level4/level4.h"
 #include "rooms_second/level6/level6.h"
+#include "rooms_second/level7/level7.h"
 #include "rooms_second/level8/level8.h"
 #include "rooms_second/level9/level9.h"
 
@@ -35,6 +36,10 @@ void bindEverything(Library& library)
     level6::bindRoom(library);
     level6::bindProps(library);
     level6::bindLocks(library);
+
+    level7::bindRoom(library);
+    level7::bindProps(library);
+    level7::bindLocks(library);
 
     level8::bindRoom(library);
     level8::bindProps(library);
