@@ -6,6 +6,7 @@
 #include "rooms_first/level2/level2.h"
 #include "rooms_first/level3/level3.h"
 #include "rooms_first/level4/level4.h"
+#include "rooms_second/level5/level5.h"
 #include "rooms_second/level6/level6.h"
 #include "rooms_second/level7/level7.h"
 #include "rooms_second/level8/level8.h"
@@ -32,6 +33,10 @@ void bindEverything(Library& library)
     level4::bindRoom(library);
     level4::bindProps(library);
     level4::bindLocks(library);
+
+    level5::bindRoom(library);
+    level5::bindProps(library);
+    level5::bindLocks(library);
 
     level6::bindRoom(library);
     level6::bindProps(library);
