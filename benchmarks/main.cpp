@@ -69,7 +69,7 @@ void enterLevel(benchmark::State& state)
     Shown game(levelOf(state));
     for ([[maybe_unused]] auto step : state) {
         state.PauseTiming();
-        game.run("tap options\nwait 500\ntap levelSelectBtn");
+        game.run("wait 100\ntap options\nwait 500\ntap levelSelectBtn");
         game.paint();
         state.ResumeTiming();
         game.run("tap levl" + std::to_string(state.range(0)));

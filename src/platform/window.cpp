@@ -60,7 +60,7 @@ void Window::exit()
 
 void Window::catchUp()
 {
-    stage_->advance(std::chrono::duration_cast<Duration>(Clock::now() - started_) - stage_->now());
+    stage_->advance(std::max(std::chrono::duration_cast<Duration>(Clock::now() - started_) - stage_->now(), 0us));
 }
 
 void Window::step()

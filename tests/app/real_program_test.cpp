@@ -1,4 +1,6 @@
 // The real program, in a window on a virtual X screen, worked with a real pointer and keyboard.
+#include "driver/script.h"
+#include "platform/file_store.h"
 #include "support/paths.h"
 
 #include <QColor>
@@ -9,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <thread>
 
 namespace pindle {
 namespace {
@@ -25,6 +30,13 @@ const Landmark britishFlagInHead{{1058, 674}, QColor("#cf142b")};
 const Landmark ukrainianFlagInHead{{1074, 685}, QColor("#ffd700")};
 const Landmark ukrainianFlagInList{{1064, 452}, QColor("#ffd700")};
 const Landmark yesButton{{436, 436}, QColor("#ab2e2d")};
+
+bool areAlike(QRgb one, QRgb other)
+{
+    constexpr int tolerance = 40;
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                     std::abs(qBlue(one) - qBlue(other))}) < tolerance;
+}
 
 class RealProgram : public testing::Test {
 protected:
@@ -59,39 +71,62 @@ protected:
         EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0) << command.toStdString();
     }
 
-    bool appears(const Landmark& landmark)
+    void click(QPoint point) { xdotool(QString("mousemove %1 %2 click 1").arg(point.x()).arg(point.y())); }
+
+    bool appears(const Landmark& landmark) const
     {
-        constexpr int tolerance = 40;
-        for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(50)) {
-            const QColor found = colourAt(landmark.point), wanted = landmark.colour;
-            if (std::max({std::abs(found.red() - wanted.red()), std::abs(found.green() - wanted.green()),
-                          std::abs(found.blue() - wanted.blue())}) < tolerance)
-                return true;
-        }
-        return false;
+        return eventually([&](const QImage& shown) { return areAlike(shown.pixel(landmark.point), landmark.colour.rgb()); });
+    }
+
+    /// But for the few things that move by themselves.
+    bool appears(const QImage& picture) const
+    {
+        constexpr int spacing = 10, mostStrays = 200;
+        return eventually([&](const QImage& shown) {
+            int strays = 0;
+            for (int y = 0; y < shown.height(); y += spacing) {
+                for (int x = 0; x < shown.width(); x += spacing)
+                    strays += !areAlike(shown.pixel(x, y), picture.pixel(x, y));
+            }
+            return strays <= mostStrays;
+        });
     }
 
     bool clickWhenShown(const Landmark& landmark)
     {
         if (!appears(landmark))
             return false;
-        xdotool(QString("mousemove %1 %2 click 1").arg(landmark.point.x()).arg(landmark.point.y()));
+        click(landmark.point);
         return true;
+    }
+
+    QJsonValue stored(const QString& key) const
+    {
+        FileStore store(home_.filePath("Pindle"));
+        store.open("Pindle");
+        return store.value(key);
     }
 
     QProcess game;
 
 private:
     /// The server keeps its screen in a file, which ends with the pixels.
-    QColor colourAt(QPoint point) const
+    QImage screen() const
     {
-        constexpr int width = 1280, height = 720, pixelBytes = 4;
-        QFile screen(home_.filePath("Xvfb_screen0"));
-        QRgb pixel = 0;
-        if (screen.open(QIODevice::ReadOnly) &&
-            screen.seek(screen.size() - ((height - point.y()) * width - point.x()) * pixelBytes))
-            screen.read(reinterpret_cast<char*>(&pixel), pixelBytes);
-        return pixel;
+        QImage image(stageSize, QImage::Format_RGB32);
+        QFile file(home_.filePath("Xvfb_screen0"));
+        if (file.open(QIODevice::ReadOnly) && file.seek(file.size() - image.sizeInBytes()))
+            file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
+        return image;
+    }
+
+    bool eventually(const std::function<bool(const QImage&)>& holds) const
+    {
+        for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(20)) {
+            if (holds(screen()))
+                return true;
+        }
+        return false;
     }
 
     QTemporaryDir home_;
@@ -115,6 +150,28 @@ TEST_F(RealProgram, KeepsTheLanguagePickedUntilTheNextStart)
     ASSERT_TRUE(appears({ukrainianFlagInHead.point, Qt::black})) << "the window is gone";
     startGame();
     EXPECT_TRUE(appears(ukrainianFlagInHead));
+}
+
+/// The walkthrough is played on a virtual clock, and each of its taps is copied to the window once that has caught up.
+TEST_F(RealProgram, LetsALevelBeWonWithARealPointer)
+{
+    Artwork artwork;
+    Playtest twin(artwork);
+    Duration lastTap{};
+    twin.hands.beforePress = [&](QPointF point) {
+        const Duration waited = twin.game.stage().now() - lastTap;
+        lastTap += waited;
+        if (waited > 0ms) {
+            if (!appears(twin.hands.shot()))
+                throw PlayError("the window shows something else");
+            std::this_thread::sleep_for(std::min<Duration>(waited, 2s) + 300ms); // For what takes time unseen.
+        }
+        click(point.toPoint());
+    };
+    startGame();
+    Script(twin, std::cout).run(walkthrough(2));
+    ASSERT_TRUE(appears(twin.hands.shot()));
+    EXPECT_GT(stored("gameScore2").toInt(), 0);
 }
 
 } // namespace

@@ -119,6 +119,8 @@ void Hands::move(QPointF point)
 
 void Hands::press(QPointF point)
 {
+    if (beforePress)
+        beforePress(point);
     stage_.pointer().press(point);
     wait(0ms);
 }

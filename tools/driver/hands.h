@@ -46,6 +46,9 @@ public:
     QImage shot(QSize size = stageSize) const;
     Stage& stage() const { return stage_; }
 
+    /// Told of every press just before it is made, so that it can be copied to a real window.
+    std::function<void(QPointF)> beforePress;
+
 private:
     Stage& stage_;
     std::shared_ptr<std::vector<std::string>> faults_;

@@ -14,7 +14,7 @@ constexpr Duration roomStartTime = 150ms;
 } // namespace
 
 Playtest::Playtest(Artwork& artwork, QJsonObject stored, unsigned seed, const Settings& settings)
-    : store(std::move(stored)), game(artwork, seededRandom(seed))
+    : store(std::move(stored)), game(artwork, [this] { return random_(); }), seed_(seed)
 {
     // Nothing is read ahead: the artwork that a script needs is read when it is first shown.
     game.start({store, sound, links, adverts, lifecycle, [] { return 1.0; }}, settings);
@@ -40,6 +40,8 @@ void Playtest::level(int number)
         hands.tap(button.toStage().dx() < 0 ? "nextlevel" : "prevlevel");
         hands.wait(LevelStrip::turnTime);
     }
+    random_ = seededRandom(seed_);
+    adverts.interstitialRequests = 0;
     hands.tap(button.name());
     if (screen() != screens::room)
         throw PlayError("level " + std::to_string(number) + " is not open");

@@ -9,6 +9,9 @@ namespace pindle {
 
 class Main;
 
+/// The same numbers for the same seed, on every machine.
+Random seededRandom(unsigned seed);
+
 class Playtest {
 public:
     /// Starts the game cold. `stored` is what an earlier run has left in the store.
@@ -17,6 +20,7 @@ public:
     /// Waits out the preloader, if it is still showing.
     void awaitTitle();
     /// From a cold start, the title or the level select, taps its way into a level and lets the room start.
+    /// Chance and the count of interstitials begin afresh, so a level's script plays the same whatever went before.
     void level(int number);
     void pressBackKey();
 
@@ -33,9 +37,10 @@ public:
     Game game;
     CountedAdverts adverts{game.stage()};
     Hands hands{game.stage()};
-};
 
-/// The same numbers for the same seed, on every machine.
-Random seededRandom(unsigned seed);
+private:
+    unsigned seed_;
+    Random random_ = seededRandom(seed_);
+};
 
 } // namespace pindle

@@ -1,0 +1,91 @@
+// The engine of the rooms that zoom, played on level 6.
+#include "driver/script.h"
+#include "room/room.h"
+#include "shell/main_timeline.h"
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace pindle {
+namespace {
+
+class ZoomEngine : public testing::Test {
+protected:
+    void play(const std::string& script) { Script(game, std::cout).run(script); }
+
+    /// Plays the walkthrough up to the first line that begins so.
+    void playUpTo(const std::string& line)
+    {
+        const std::string script = walkthrough(6);
+        ASSERT_NE(script.find('\n' + line), std::string::npos);
+        play(script.substr(0, script.find('\n' + line)));
+    }
+
+    Clip& picture() { return game.room().child("baseImage"); }
+    InventoryBar& bar() { return dynamic_cast<Room&>(game.room()).bar(); }
+
+    Artwork artwork;
+    Playtest game{artwork};
+};
+
+TEST_F(ZoomEngine, EveryZoomBlocksTapsAndEndsAtExactlyItsFactorOnItsHotSpot)
+{
+    play("level 6\nexpect hidden hit2\ntap hit1\nwait 1000\ntap back_btn\nwait 500");
+    const int factors[] = {4, 4, 11, 8, 5, 5, 8, 24, 20, 5};
+    for (int number = 1; number <= 10; ++number) {
+        const std::string name = "hit" + std::to_string(number);
+        play("tap " + name + "\nwait 999\nexpect shown stop_mc\nexpect hidden back_btn\nwait 1\nexpect hidden stop_mc");
+        EXPECT_EQ(picture().geometry.scaleY, factors[number - 1]) << name;
+        EXPECT_EQ(picture().toStage().map(game.room().child(name).geometry.position()), QPointF(573.5, 329.5)) << name;
+        play("tap back_btn\nwait 499\nexpect hidden hit1\nwait 1");
+        EXPECT_TRUE(picture().toStage().isIdentity()) << name;
+    }
+}
+
+TEST_F(ZoomEngine, TheTorchIsPutAwayForEachZoomViewAndComesBackAfterIt)
+{
+    play("level 6\ntap hit1\nwait 1000\nexpect shown blackbg\ntap zss1\nexpect hidden blackbg");
+    EXPECT_TRUE(picture().mask());
+
+    // The hot spots show over this view, and a second zoom-in starts from it with the back button out of reach.
+    play("tap hit8");
+    EXPECT_FALSE(picture().mask());
+    EXPECT_THROW(play("tap back_btn"), PlayError);
+    play("wait 1000\ntap back_btn\nexpect shown blackbg\nwait 500\nexpect hidden blackbg\nexpect hidden blhit");
+    EXPECT_TRUE(picture().mask());
+}
+
+TEST_F(ZoomEngine, AWrongItemOnlyEndsTheHold)
+{
+    playUpTo("tap hitstobj1"); // With the matches held.
+    play("tap stobj3\nwait 500\nexpect shown ophide\ntap stobj5\ntap hitstobj4");
+    EXPECT_FALSE(bar().icon({5}).glow);
+    play("tap stobj5\ntap close3\nwait 500\nexpect hidden ophide\ntap hitstobj1\nwait 500\nexpect frame place1 1");
+    EXPECT_TRUE(bar().holds({5})) << "closing a panel ends the hold too";
+}
+
+TEST_F(ZoomEngine, AnItemUsedUpWhileItsPanelIsOpenDoesNotComeBack)
+{
+    playUpTo("repeat 6 tap s3");
+    play("repeat 6 tap s3\ntap stobj1\nwait 500\ntap close1\nwait 500\nexpect hidden stobj1");
+    EXPECT_TRUE(bar().hasUsedUp({1}));
+}
+
+TEST_F(ZoomEngine, TheGhostsBoxOpensToAClickOnlyOnceTheLocketHasBeenOpened)
+{
+    playUpTo("tap stobj2");
+    play("tap hit9\nwait 1000\ntap box3.zs\nexpect frame box3 1\nexpect hidden ghost1");
+    play("tap stobj2\nwait 500\ntap panel2.zs\ntap close2\nwait 500\ntap box3.zs\nexpect frame box3 2");
+}
+
+TEST_F(ZoomEngine, LeavingInTheMiddleOfTheExitScoresNothing)
+{
+    playUpTo("expect hidden back_btn");
+    play("tap options\nwait 500\ntap levelSelectBtn\nwait 3000\nexpect screen levelpage");
+    EXPECT_EQ(game.shell().progress().gameScore[6], 0);
+}
+
+} // namespace
+} // namespace pindle
