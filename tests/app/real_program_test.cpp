@@ -75,7 +75,8 @@ protected:
 
     bool appears(const Landmark& landmark) const
     {
-        return eventually([&](const QImage& shown) { return areAlike(shown.pixel(landmark.point), landmark.colour.rgb()); });
+        return eventually(
+            [&](const QImage& shown) { return areAlike(shown.pixel(landmark.point), landmark.colour.rgb()); });
     }
 
     /// But for the few things that move by themselves.

@@ -113,7 +113,8 @@ TEST_P(Abuse, BreaksNothing)
 }
 
 /// PINDLE_SEEDS asks for a longer search.
-INSTANTIATE_TEST_SUITE_P(Seeds, Abuse, testing::Range(0U, unsigned(std::max(qEnvironmentVariableIntValue("PINDLE_SEEDS"), 3))));
+INSTANTIATE_TEST_SUITE_P(Seeds, Abuse,
+                         testing::Range(0U, unsigned(std::max(qEnvironmentVariableIntValue("PINDLE_SEEDS"), 3))));
 
 } // namespace
 } // namespace pindle
