@@ -1,5 +1,7 @@
 #include "artwork/shape_recorder.h"
 
+#include "artwork/path_pieces.h"
+
 #include <QPainter>
 
 namespace pindle {
@@ -18,6 +20,18 @@ QBrush fitted(const QBrush& brush, const QPainterPath& path)
     result.setTransform(brush.transform() * QTransform(std::max(box.width(), thinnest), 0, 0,
                                                        std::max(box.height(), thinnest), box.x(), box.y()));
     return result;
+}
+
+/// Painting a stroke's lines one by one darkens their crossings, which shows only if they are see-through and thick.
+std::vector<QPainterPath> cutUp(const Shape& shape)
+{
+    if (shape.pen.style() == Qt::NoPen)
+        return piecesOf(shape.path, true);
+    const bool isOpaque = shape.opacity == 1 && shape.pen.brush().isOpaque();
+    const bool isHairline = shape.pen.widthF() * 200 < shape.path.controlPointRect().width();
+    if (shape.brush.style() == Qt::NoBrush && (isOpaque || isHairline))
+        return piecesOf(shape.path, false);
+    return {shape.path};
 }
 
 } // namespace
@@ -64,7 +78,8 @@ void ShapeRecorder::record(const QPainterPath& path, const QBrush& brush)
     } else if (brush.style() == Qt::NoBrush) {
         return;
     }
-    shapes_.push_back(std::move(shape));
+    for (const QPainterPath& piece : cutUp(shape))
+        shapes_.emplace_back(shape).path = piece;
 }
 
 } // namespace pindle

@@ -53,6 +53,16 @@ TEST_F(Format, AGradientIsLookedForFromTheFileThatNamesItOutwards)
     EXPECT_EQ(image.pixelColor(25, 5), QColor(Qt::blue));
 }
 
+TEST_F(Format, ALargePathIsPaintedInPiecesThatKeepItsHolesAndCoverNothingTwice)
+{
+    show(R"(<g id="top" fill="#fff" fill-opacity=".5" fill-rule="evenodd">
+        <path d="M0 0h400v100H0zM500 0h400v100H500zM0 200h900v50H0zM550 20h50v50h-50z"/></g>)");
+    const QImage image = hands.shot();
+    EXPECT_EQ(image.pixelColor(575, 45), QColor(Qt::black));
+    for (const QPoint point : {QPoint(10, 10), QPoint(510, 10), QPoint(10, 210)})
+        EXPECT_NEAR(qRed(image.pixel(point)), 128, 1);
+}
+
 TEST(TextLayout, WrapsAndShrinksToStayInsideItsBox)
 {
     const TextField field{.box = {10, 20, 200, 60}, .family = "Noto Sans", .size = 40, .alignment = Qt::AlignHCenter};
