@@ -1,33 +1,17 @@
 // The engine of the rooms that zoom, played on level 6.
-#include "driver/script.h"
 #include "room/room.h"
 #include "shell/main_timeline.h"
-#include "support/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <iostream>
+#include "support/walkthrough_fixture.h"
 
 namespace pindle {
 namespace {
 
-class ZoomEngine : public testing::Test {
+class ZoomEngine : public WalkthroughFixture<6> {
 protected:
-    void play(const std::string& script) { Script(game, std::cout).run(script); }
-
-    /// Plays the walkthrough up to the first line that begins so.
-    void playUpTo(const std::string& line)
-    {
-        const std::string script = walkthrough(6);
-        ASSERT_NE(script.find('\n' + line), std::string::npos);
-        play(script.substr(0, script.find('\n' + line)));
-    }
-
     Clip& picture() { return game.room().child("baseImage"); }
     InventoryBar& bar() { return dynamic_cast<Room&>(game.room()).bar(); }
 
-    Artwork artwork;
-    Playtest game{artwork};
+    Playtest& game = playtest();
 };
 
 TEST_F(ZoomEngine, EveryZoomBlocksTapsAndEndsAtExactlyItsFactorOnItsHotSpot)
@@ -59,7 +43,7 @@ TEST_F(ZoomEngine, TheTorchIsPutAwayForEachZoomViewAndComesBackAfterIt)
 
 TEST_F(ZoomEngine, AWrongItemOnlyEndsTheHold)
 {
-    playUpTo("tap hitstobj1"); // With the matches held.
+    walkTo("tap hitstobj1"); // With the matches held.
     play("tap stobj3\nwait 500\nexpect shown ophide\ntap stobj5\ntap hitstobj4");
     EXPECT_FALSE(bar().icon({5}).glow);
     play("tap stobj5\ntap close3\nwait 500\nexpect hidden ophide\ntap hitstobj1\nwait 500\nexpect frame place1 1");
@@ -68,21 +52,21 @@ TEST_F(ZoomEngine, AWrongItemOnlyEndsTheHold)
 
 TEST_F(ZoomEngine, AnItemUsedUpWhileItsPanelIsOpenDoesNotComeBack)
 {
-    playUpTo("repeat 6 tap s3");
+    walkTo("repeat 6 tap s3");
     play("repeat 6 tap s3\ntap stobj1\nwait 500\ntap close1\nwait 500\nexpect hidden stobj1");
     EXPECT_TRUE(bar().hasUsedUp({1}));
 }
 
 TEST_F(ZoomEngine, TheGhostsBoxOpensToAClickOnlyOnceTheLocketHasBeenOpened)
 {
-    playUpTo("tap stobj2");
+    walkTo("tap stobj2");
     play("tap hit9\nwait 1000\ntap box3.zs\nexpect frame box3 1\nexpect hidden ghost1");
     play("tap stobj2\nwait 500\ntap panel2.zs\ntap close2\nwait 500\ntap box3.zs\nexpect frame box3 2");
 }
 
 TEST_F(ZoomEngine, LeavingInTheMiddleOfTheExitScoresNothing)
 {
-    playUpTo("expect hidden back_btn");
+    walkTo("expect hidden back_btn");
     play("tap options\nwait 500\ntap levelSelectBtn\nwait 3000\nexpect screen levelpage");
     EXPECT_EQ(game.shell().progress().gameScore[6], 0);
 }
