@@ -4,9 +4,9 @@
 namespace pindle {
 namespace {
 
-using Attic = WalkthroughFixture<7>;
+using Level7 = WalkthroughFixture<7>;
 
-TEST_F(Attic, TheMothComesBackWithEachFlickerUntilItIsCaught)
+TEST_F(Level7, TheMothComesBackWithEachFlickerUntilItIsCaught)
 {
     walkTo("wait 350");
     play(R"(expect hidden thing3
@@ -20,7 +20,7 @@ TEST_F(Attic, TheMothComesBackWithEachFlickerUntilItIsCaught)
             expect hidden thing3)");
 }
 
-TEST_F(Attic, TheDollStaysUntilHerCandleIsTaken)
+TEST_F(Level7, TheDollStaysUntilHerCandleIsTaken)
 {
     walkTo("tap thing4");
     play(R"(tap close2
@@ -32,7 +32,7 @@ TEST_F(Attic, TheDollStaysUntilHerCandleIsTaken)
     walkTo("# The candle lights");
 }
 
-TEST_F(Attic, TheClockTakesOnlyTheHoursThatTheDiaryShows)
+TEST_F(Level7, TheClockTakesOnlyTheHoursThatTheDiaryShows)
 {
     walkTo("move 573 130");
     // The long hand on the 2, and the short one on the 7, the 9 and at last the 8, each from under the other if need
@@ -63,7 +63,7 @@ TEST_F(Attic, TheClockTakesOnlyTheHoursThatTheDiaryShows)
             expect frame cp 3)");
 }
 
-TEST_F(Attic, TheMazeWaitsForTheFifthRoundAndThenForAZoom)
+TEST_F(Level7, TheMazeWaitsForTheFifthRoundAndThenForAZoom)
 {
     walkTo("wait 14500");
     play(R"(wait 11000
@@ -78,7 +78,7 @@ TEST_F(Attic, TheMazeWaitsForTheFifthRoundAndThenForAZoom)
             expect frame ghost2 1)");
 }
 
-TEST_F(Attic, AFanReturnedUnseenStillLeadsToTheDance)
+TEST_F(Level7, AFanReturnedUnseenStillLeadsToTheDance)
 {
     walkTo("# Spread, the fan");
     play(R"(tap hit5
