@@ -64,8 +64,8 @@ QStringList Artwork::check(const QStringList& paths, const std::function<bool(co
                 reader_.read(*element);
         }
     }
-    for (size_t index = 0; index < reader_.drawings().size(); ++index)
-        reader_.drawings()[index]->shapes();
+    for (const auto& drawing : reader_.drawings())
+        drawing->shapes();
     return {folder_.problems().begin(), folder_.problems().end()};
 }
 

@@ -105,7 +105,7 @@ std::shared_ptr<const Symbol> SymbolReader::readClip(const Chain& chain, const S
     QString key = keyOf(element, style, isArea) + QString::number(defaultFrames);
     for (const QStringView attribute : symbolAttributes)
         key += (bearer(chain, attribute) ? '|' : '-') + valueIn(chain, attribute);
-    if (const auto known = symbols_.value(key))
+    if (auto known = symbols_.value(key))
         return known;
 
     auto symbol = std::make_shared<Symbol>();

@@ -16,6 +16,14 @@ StagedFixture::Row scriptsOf(const TimedChain::Row& row)
 
 } // namespace
 
+Cue Prop::cue()
+{
+    Room* room = ancestor<Room>();
+    if (!room)
+        qFatal("%s stands outside any room", symbol().className.c_str());
+    return {*room, *this};
+}
+
 void StagedFixture::entered(int frame)
 {
     if (frame == 1)

@@ -8,7 +8,7 @@ namespace pindle {
 /// A clip with behaviour inside a room. It knows only the room that it was made in, never a later one.
 class Prop : public Clip {
 protected:
-    Cue cue() { return {*ancestor<Room>(), *this}; }
+    Cue cue();
 };
 
 struct FrameScript {

@@ -99,7 +99,7 @@ QString levelCompleteKey(const Clip&, const Main& shell)
 void bindTextLabels(Library& library)
 {
     for (const auto& [className, key] : fixedLabels)
-        library.bind<TextLabel>(className, [key](const Clip&, const Main&) { return QString(key); });
+        library.bind<TextLabel>(className, [key = key](const Clip&, const Main&) { return QString(key); });
     library.bind<TextLabel>("Symbol25_2345", soundButtonKey);
     library.bind<TextLabel>("rtretertcopy_2347", levelCompleteKey);
 }

@@ -15,8 +15,6 @@ TEST_P(Wander, WinsTheLevel)
 {
     const std::string level = std::to_string(GetParam());
     Artwork artwork;
-    if (!artwork.symbolOfClass("level" + level))
-        GTEST_SKIP() << "not drawn yet";
     for (const char* seed : {"1", "2"}) {
         Playtest playtest(artwork);
         std::ostringstream repeatScript;

@@ -113,9 +113,9 @@ void wander(Playtest& playtest, unsigned seed, const Command& command)
     Wanderer(playtest, seed, command).run();
 }
 
-void checkBar(Clip& clip)
+void checkBar(Clip& roomClip)
 {
-    Room& room = dynamic_cast<Room&>(clip);
+    Room& room = dynamic_cast<Room&>(roomClip);
     const InventoryBar& bar = room.bar();
     int held = 0;
     int lastSlot = 0;

@@ -11,6 +11,6 @@ namespace pindle {
 void wander(Playtest& playtest, unsigned seed, const Command& command);
 
 /// Throws PlayError if there is a gap in the bar, or an icon is lost, doubled or back from being used up.
-void checkBar(Clip& room);
+void checkBar(Clip& roomClip);
 
 } // namespace pindle

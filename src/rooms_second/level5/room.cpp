@@ -1,7 +1,7 @@
 // Level 5's scenes and items.
 #include "rooms_second/level5/level5.h"
 #include "rooms_second/level5/names.h"
-#include "rooms_second/level5/scene_item_room.h"
+#include "rooms_second/scene_item_room.h"
 
 namespace pindle::level5 {
 namespace {

@@ -1,4 +1,4 @@
-#include "rooms_second/level5/scene_item_room.h"
+#include "rooms_second/scene_item_room.h"
 
 namespace pindle {
 namespace {
