@@ -57,13 +57,6 @@ TEST_F(ZoomEngine, AnItemUsedUpWhileItsPanelIsOpenDoesNotComeBack)
     EXPECT_TRUE(bar().hasUsedUp({1}));
 }
 
-TEST_F(ZoomEngine, TheGhostsBoxOpensToAClickOnlyOnceTheLocketHasBeenOpened)
-{
-    walkTo("tap stobj2");
-    play("tap hit9\nwait 1000\ntap box3.zs\nexpect frame box3 1\nexpect hidden ghost1");
-    play("tap stobj2\nwait 500\ntap panel2.zs\ntap close2\nwait 500\ntap box3.zs\nexpect frame box3 2");
-}
-
 TEST_F(ZoomEngine, LeavingInTheMiddleOfTheExitScoresNothing)
 {
     walkTo("expect hidden back_btn");

@@ -11,7 +11,8 @@ using namespace steps;
 
 void bindPicture(Library& library)
 {
-    const Step lightSwitch = {hide("zss1"), showFrame("li", 2), set(lightOn), showHotSpots(), torchOn()};
+    const Step hitfunc = showHotSpots();
+    const Step lightSwitch = {hide("zss1"), showFrame("li", 2), set(lightOn), hitfunc, torchOn()};
     library.bind<StagedFixture>(
         "DFXHGJHK_548",
         {{1,
@@ -62,19 +63,19 @@ void bindProps(Library& library)
 
     library.bind<StagedFixture>("Symbol7_557", // The orrery turns until it is stilled.
                                 {{1, play()}, {25, playFrom(self, 2)}, {46, give(starChart)}, {47, stop()}});
-    library.bind<StagedFixture>("Symbol3copy8_552", // The box with the ghost in it
+    library.bind<StagedFixture>("Symbol3copy8_552", // The music box, with Lara's ghost in it
                                 {{1, onClick("open", "zs", when(!looks(locket, 1), showFrame(self, 2)))},
-                                 {2, reveal(picture("ghost1"))},
+                                 {2, {reveal(picture("ghost1")), playFrom(picture("ghost1"), 2)}},
                                  {3, offer(watchKey)}});
     library.bind<Container>("Symbol5_622", {.offers = {matches}});
     library.bind<PickupHolder>("cxvv_625", {.offers = {locket}});
     library.bind<PickupHolder>("dgerg_609", {.offers = {photograph}});
     library.bind<PickupHolder>("Symbol18copy_549", {.offers = {moonKey}});
     library.bind<StagedFixture>(
-        "dfhgujuhk_707", // Opens and closes, and hides nothing.
+        "dfhgujuhk_707", // The birdcage's cloth lifts and falls, and hides no item.
         {{1, onClick("toggle", "zs", showFrame(self, 2))}, {2, onClick("toggle", "zs", showFrame(self, 1))}});
 
-    // Two wisps, each of which starts the other.
+    // The shooting star and the portrait's roving eyes, each of which starts the other.
     library.bind<OneShotAnimation>("Symbol16copy_558",
                                    {.playsAtOnce = true, .last = 65, .onLast = playFrom(picture("gh2"), 2)});
     library.bind<OneShotAnimation>("Symbol16copy10_559", {.last = 51, .onLast = playFrom(picture("gh1"), 2)});

@@ -8,15 +8,16 @@ namespace {
 
 using namespace steps;
 
-/// The room starts dark, with only the light switch's hot spot.
+/// The room starts dark, with only the light switch's hot spot. Once the lamp is on, a zoom view lies in `gloom`, and
+/// the overview's silhouette lies behind the torch.
 ZoomRoom::Overview overview()
 {
     return {.hotSpots = {{4}, {4}, {11}, {8}, {5}, {5}, {8}, {24}, {20}, {5}},
             .zoomEvent = On::click,
             .onEnter = {showHotSpots(false), reveal("hit1")},
-            .onZoomIn = hide("blhit"),
+            .onZoomIn = {hide("blhit"), when(lightOn, reveal("gloom"))},
             .onBack = reveal("blackbg"),
-            .onRest = {reveal("blhit"), when(lightOn, hide("blhit"))}};
+            .onRest = {reveal("blhit"), when(lightOn, {hide("blhit"), hide("gloom"), showFrame("night", 2)})}};
 }
 
 ItemRoom::Items items()
