@@ -1,38 +1,12 @@
 // What is special to level 2 and its engine, played by taps and waits.
-#include "driver/script.h"
-#include "driver/wander.h"
-#include "support/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "support/walkthrough_fixture.h"
 
 namespace pindle {
 namespace {
 
-class Level2 : public testing::Test {
+class Level2 : public WalkthroughFixture<2> {
 protected:
-    void TearDown() override { checkBar(playtest.room()); }
-
-    void play(const std::string& lines) { script.run(lines); }
-
-    /// Plays the walkthrough from where it was left, up to the next line that starts with the text.
-    void walkTo(const std::string& text)
-    {
-        std::string line;
-        while (std::getline(walkthrough, line) && !line.starts_with(text))
-            play(line);
-        ASSERT_TRUE(walkthrough) << "the walkthrough has no line " << text;
-    }
-
-    QString display() { return playtest.room().child("panel2_mc.phone_mc.ph_mc.p_mc.txt").text(); }
-
-    Artwork artwork;
-    Playtest playtest{artwork};
-    std::ostringstream out;
-    Script script{playtest, out};
-    std::ifstream walkthrough{sourcePath("tests/walkthroughs/level2.play").toStdString()};
+    QString display() { return playtest().room().child("panel2_mc.phone_mc.ph_mc.p_mc.txt").text(); }
 };
 
 const std::string dial5792 = "repeat 6 tap n1\nrepeat 8 tap n2\nrepeat 10 tap n3\nrepeat 3 tap n4\n";
@@ -62,17 +36,20 @@ TEST_F(Level2, ALockSolvedBeforeItsClueStaysInertUntilItsSceneIsEnteredAgain)
 
 TEST_F(Level2, EveryViewShowsTheFurnitureAsItWasLeft)
 {
-    walkTo("# The net's outline");
+    walkTo("# The net lifts");
     play(R"(
         expect frame drw1_mc.open1_mc 2
-        expect hidden stobj3
+        expect hidden drw1_mc.open1_mc.item
+        expect hidden stobj1
+        expect hidden stobj2
+        expect hidden thinks8
         expect frame fish1_mc 1
         # Leaving while the net is still rising loses nothing.
         tap hit5
         tap obj2
         tap fish_hit
         tap bck_btn
-        expect shown stobj10
+        expect shown fish1_mc.item
         tap hit3
         expect frame fish_mc 3
         expect frame drw_mc.open_mc 2
@@ -83,13 +60,22 @@ TEST_F(Level2, EveryViewShowsTheFurnitureAsItWasLeft)
         tap thinks10
         wait 500
         tap bck_btn
-        expect hidden stobj10
+        expect hidden fish1_mc.item
+        tap hit3
+        tap obj1
+        tap drw1_hit
+        tap bck_btn
+        expect shown stobj5
+        tap hit3
+        tap thinks5
+        tap bck_btn
+        expect hidden stobj5
     )");
 }
 
 TEST_F(Level2, ARowFiresFromAnyTargetButOnlyInItsOwnScene)
 {
-    walkTo("# The net's outline");
+    walkTo("# The net lifts");
     play(R"(
         tap hit5
         tap obj8

@@ -1,4 +1,4 @@
-// Level 2's props: the holder of each item, its picture in the hub, and the phone.
+// Level 2's props: the holder of each item, the hub's views of the furniture, and the phone.
 #include "room/props.h"
 #include "rooms_first/level2/level2.h"
 #include "rooms_first/level2/names.h"
@@ -8,33 +8,52 @@ namespace {
 
 using namespace steps;
 
-struct Stowed {
-    Item item;
-    const Place& place;
-    const char* holderClass;
-    const char* viewClass;
-    const char* picture; ///< Of the item, in the view.
-};
-
-constexpr Stowed stowed[] = {
-    {scallopHandle, bedDrawer, "y7ocopy2_1559", "Symbol3copy31_2208", "stobj1"},
-    {net, seaChest, "y7ocopy_1537", "Symbol2copy32_2206", "stobj2"},
-    {scissors, cupboard, "uityuiiyuiyiytiyuicopy_1515", "Symbol1copy36_2203", "stobj3"},
-    {battery, rightDrawer, "Symbol14_1565", "Symbol6copy19_2224", "stobj5"},
-    {book, leftDrawer, "Symbol14copy_1569", "Symbol8copy14_2217", "stobj7"},
-    {starfishHandle, pillow, "vuovcopy2_1673", "vuov_1499", "thinks8"},
-    {phone, deskDrawer, "uityuiiyuiyiytiyuicopy7_1506", "Symbol1copy37_2220", "stobj9"},
-    {basket, aquarium, "idu_1528", "dgdgdg_2214", "stobj10"},
-    {purse, wardrobe, "Symbol19_1501", "Symbol5copy32_2212", "stobj11"},
-};
-
-void bindFurniture(Library& library)
+void bindHolders(Library& library)
 {
-    for (const auto& [item, place, holderClass, viewClass, picture] : stowed) {
-        // A simple holder offers its item on the frame that opens it, so its chain has no steps.
-        library.bind<TimedChain>(holderClass, {.last = place.openFrame, .scripts = {{place.openFrame, offer(item)}}});
-        library.bind<StagedFixture>(viewClass, {{place.openFrame, hideOnceTaken(item, picture)}});
-    }
+    struct Holder {
+        const char* className;
+        Item item;
+        const Place& place;
+    };
+    static constexpr Holder holders[] = {
+        {"y7ocopy2_1559", scallopHandle, bedDrawer},
+        {"y7ocopy_1537", net, seaChest},
+        {"uityuiiyuiyiytiyuicopy_1515", scissors, cupboard},
+        {"Symbol14_1565", battery, rightDrawer},
+        {"Symbol14copy_1569", book, leftDrawer},
+        {"vuovcopy2_1673", starfishHandle, pillow},
+        {"uityuiiyuiyiytiyuicopy7_1506", phone, deskDrawer},
+        {"idu_1528", basket, aquarium},
+        {"Symbol19_1501", purse, wardrobe},
+    };
+    // A simple holder offers its item on the frame that opens it, so its chain has no steps.
+    for (const auto& [className, item, place] : holders)
+        library.bind<TimedChain>(className, {.last = place.openFrame, .scripts = {{place.openFrame, offer(item)}}});
+}
+
+/// A view need not have a picture of every item that its class follows.
+Step follow(Item item)
+{
+    return onIfPresent("stobj" + std::to_string(item.number), hideOnceTaken(item, self));
+}
+
+/// The furniture as the hub shows it. The hub's own script sees to the items that no view follows.
+void bindViews(Library& library)
+{
+    const auto view = [&](const char* className, int frame, const Step& step) {
+        library.bind<StagedFixture>(className, {{frame, step}});
+    };
+    view("Symbol3copy31_2208", simpleOpen, {follow(scallopHandle), follow(net)}); // The bed's drawer; the net
+    view("Symbol6copy19_2224", simpleOpen, follow(battery));
+    view("vuov_1499", simpleOpen, hideOnceTaken(starfishHandle, "thinks8")); // The bed
+    view("Symbol1copy36_2203", simpleOpen, reveal("stobj12"));               // The cupboard and its books
+    view("Symbol2copy32_2206", simpleOpen, reveal("stobj13"));               // The sea chest and its blanket
+    view("Symbol5copy32_2212", simpleOpen, reveal("stobj16"));               // The wardrobe and its clothes
+    view("dgdgdg_2214", timedOpen, follow(card));                            // The aquarium
+    view("Symbol8copy14_2217", timedOpen,                                    // The dresser's left drawer
+         {follow(starfishHandle), onIfPresent("stobj8", restore(rightDrawer.isOpen, self, 2))});
+    view("Symbol1copy37_2220", timedOpen, // The desk's drawer
+         {reveal("stobj17"), onPress("dismiss", "der_hit", hide("der_hit"))});
 }
 
 void bindPanelContents(Library& library)
@@ -54,7 +73,8 @@ void bindPanelContents(Library& library)
 
 void bindProps(Library& library)
 {
-    bindFurniture(library);
+    bindHolders(library);
+    bindViews(library);
     bindPanelContents(library);
 }
 

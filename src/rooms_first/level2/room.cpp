@@ -19,6 +19,20 @@ void restoreFurniture(const Cue& cue)
     }
 }
 
+/// Shows the items that are still to be taken, where the furniture's view does not follow them itself.
+Step restoreItemPictures()
+{
+    const auto picture = [](const Place& place, Item item) {
+        return onIfPresent(Path(place.view) + ".item", hideOnceTaken(item, self));
+    };
+    const auto innerView = [](const Place& place) {
+        return onIfPresent(Path(place.view) + ".contents", showFrame(self, simpleOpen));
+    };
+    return {picture(cupboard, scissors), picture(deskDrawer, phone), picture(aquarium, basket),
+            picture(wardrobe, purse),    picture(leftDrawer, book),  innerView(seaChest),
+            innerView(rightDrawer)};
+}
+
 Scene closeView(const std::string& label, const Step& script = {}, const std::vector<int>& zoomAreas = {})
 {
     return {.label = label, .back = hub, .zoomAreas = zoomAreas, .script = {script, restoreFurniture}};
@@ -59,7 +73,7 @@ Step wirePanelContents()
 std::vector<Scene> scenes()
 {
     return {
-        {.label = hub, .script = {wirePanelContents(), restoreFurniture}},
+        {.label = hub, .script = {wirePanelContents(), restoreFurniture, restoreItemPictures()}},
         closeView("s2", set(regattaSeen)),
 
         // The desk, and the lock of its cupboard
@@ -129,7 +143,7 @@ void bindRoom(Library& library)
                                              .scenes = scenes()},
                                      .panels = panels(),
                                      .uses = uses(),
-                                     .onEnd = restoreFurniture});
+                                     .onEnd = {restoreFurniture, restoreItemPictures()}});
 }
 
 } // namespace pindle::level2
