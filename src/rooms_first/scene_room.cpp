@@ -132,4 +132,9 @@ Step steps::takes(Item item, const Step& step)
     return when(h(item.number), {useUp(item), [](const Cue& cue) { cue.room.bar().fillnull(); }, step});
 }
 
+Step steps::swingOpen(const Path& path)
+{
+    return on(path, {showFrame(self, 2), playFrom("swing", 2)});
+}
+
 } // namespace pindle

@@ -58,5 +58,9 @@ inline constexpr char backButton[] = "/back_btn";
 /// The receptacle rule: if the item is held, uses it up, clears the glows and does the step; otherwise nothing at all.
 Step takes(Item item, const Step& step);
 
+/// Sends a fixture to frame 2 and plays its child `swing`: a door or lid that rests open on its own frame 1, so that a
+/// fixture which is only restored does not open all over again.
+Step swingOpen(const Path& path);
+
 } // namespace steps
 } // namespace pindle

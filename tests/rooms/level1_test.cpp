@@ -1,29 +1,11 @@
 // What level 1 does off the path of its walkthrough: scenes left in mid-action, and what is found on coming back.
-#include "driver/script.h"
-#include "support/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "support/walkthrough_fixture.h"
 
 namespace pindle {
 namespace {
 
-class Level1 : public testing::Test {
+class Level1 : public WalkthroughFixture<1> {
 protected:
-    /// Goes on with the walkthrough, and stops short of that line.
-    void walkUntil(const std::string& stop)
-    {
-        for (std::string line; std::getline(walkthrough_, line);) {
-            if (line == stop)
-                return;
-            play(line);
-        }
-        FAIL() << "the walkthrough has no further line: " << stop;
-    }
-
-    void play(const std::string& lines) { Script(playtest_, output_).run(lines); }
     void goBack() { play("tap back_btn\n wait 100"); }
 
     void revisitDog()
@@ -31,17 +13,11 @@ protected:
         goBack();
         play("tap hits11");
     }
-
-private:
-    Artwork artwork_;
-    Playtest playtest_{artwork_};
-    std::ifstream walkthrough_{sourcePath("tests/walkthroughs/level1.play").toStdString()};
-    std::ostringstream output_;
 };
 
 TEST_F(Level1, WipingCutShortByTheBackButtonPlaysAgainAndStillOpensTheCup)
 {
-    walkUntil("tap cleancloth.hit");
+    walkTo("tap cleancloth.hit");
     play(R"(tap back_btn
             tap cleancloth.hit
             wait 2000
@@ -50,21 +26,21 @@ TEST_F(Level1, WipingCutShortByTheBackButtonPlaysAgainAndStillOpensTheCup)
             expect shown grime
             tap hits7
             expect hidden back_btn)");
-    walkUntil("tap object3");
+    walkTo("tap object3");
     play("expect shown object3\n expect hidden grime\n expect interstitials 3");
 }
 
 TEST_F(Level1, CupStaysShutUntilEveryRosetteHasBeenSeen)
 {
-    walkUntil("tap hit4");
+    walkTo("tap hit4");
     play("tap hit5");
-    walkUntil("tap object3");
+    walkTo("tap object3");
     play("expect frame s4 10\n expect hidden object3");
 }
 
 TEST_F(Level1, DogIsFoundAtTheStageHeHadReached)
 {
-    walkUntil("tap obj14");
+    walkTo("tap obj14");
     revisitDog();
     play(R"(expect frame dog1 4
             tap obj16
@@ -83,9 +59,30 @@ TEST_F(Level1, DogIsFoundAtTheStageHeHadReached)
     play("expect frame dog7 71\n expect hidden object15");
 }
 
+TEST_F(Level1, DogSeenFromAfarIsAtTheSameStage)
+{
+    walkTo("tap hits11");
+    play("expect frame dogPicture 1\n tap hits11");
+    for (const auto& [next, pose] : {std::pair{"tap obj14", "2"}, {"tap obj16", "3"}, {"tap object15", "4"}}) {
+        walkTo(next);
+        goBack();
+        play(std::string("expect frame dogPicture ") + pose + "\n tap hits11\n" + next);
+    }
+    goBack();
+    play("expect hidden dogPicture.key");
+}
+
+TEST_F(Level1, LidSwingsOpenOnlyOnce)
+{
+    walkTo("tap toybox.hit");
+    play("tap toybox.hit\n expect frame toybox.swing 2\n wait 1000\n expect frame toybox.swing 10");
+    goBack();
+    play("tap hits3\n wait 100\n expect frame toybox 2\n expect frame toybox.swing 1");
+}
+
 TEST_F(Level1, DogFinishesWhatWasCutShort)
 {
-    walkUntil("tap dog1.hit1");
+    walkTo("tap dog1.hit1");
     play(R"(tap back_btn
             tap dog1.hit1
             wait 2000
@@ -105,7 +102,7 @@ TEST_F(Level1, DogFinishesWhatWasCutShort)
 
 TEST_F(Level1, OvenLeftAsTheDoughGoesInCanBeWorkedFromTheKitchen)
 {
-    walkUntil("tap ovan.hit1");
+    walkTo("tap ovan.hit1");
     play("tap ovan.hit1");
     goBack();
     play("wait 300\n tap hits10\n expect frame ovan 4");
@@ -122,7 +119,7 @@ TEST_F(Level1, OvenLeftAsTheDoughGoesInCanBeWorkedFromTheKitchen)
 
 TEST_F(Level1, OvenLeftAsItStartsHasBakedOnReturn)
 {
-    walkUntil("tap ovanstart1");
+    walkTo("tap ovanstart1");
     play("tap ovanstart1");
     goBack();
     play("wait 1700\n expect shown back_btn\n tap hits10\n expect frame ovan 5\n tap object13");
@@ -130,7 +127,7 @@ TEST_F(Level1, OvenLeftAsItStartsHasBakedOnReturn)
 
 TEST_F(Level1, OvenStartedTwiceGivesOneBiscuitAndTheBackButton)
 {
-    walkUntil("tap ovanstart1");
+    walkTo("tap ovanstart1");
     play(R"(tap ovanstart1
             wait 1550
             tap ovanstart1
@@ -143,7 +140,7 @@ TEST_F(Level1, OvenStartedTwiceGivesOneBiscuitAndTheBackButton)
 
 TEST_F(Level1, CasketKeepsItsStageUntilTheKeyIsTaken)
 {
-    walkUntil("tap obj9");
+    walkTo("tap obj9");
     play(R"(tap close5
             expect frame obj7 2
             tap obj7

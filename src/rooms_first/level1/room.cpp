@@ -17,7 +17,8 @@ std::vector<Scene> scenes()
     const Step toyDoorPicture = restore(toyRoomOpen, "door1", 2);
     const Step shelfPictures = {hideOnceTaken(hollowBook, "book"), hideOnceTaken(tin, "tin")};
     const Step grimePicture = when(grimeWiped, hide("grime"));
-    const Step dogPicture = when(ballGiven, hide("collarKey"));
+    const Step dogPicture = {restore(biscuitGiven, "dogPicture", 2), restore(boneGiven, "dogPicture", 3),
+                             restore(ballGiven, "dogPicture", 4), hideOnceTaken(frontDoorKey, "dogPicture.key")};
 
     return {
         // The hall. Its back button turns round to face "s1".
@@ -33,12 +34,12 @@ std::vector<Scene> scenes()
         {.label = "s22", .back = "pg1", .script = offer(tinOpener)},
         {.label = "s13",
          .back = "pg1",
-         .script = {onPress("toyfunc", toyDoor + ".hit", takes(toyRoomKey, {set(toyRoomOpen), showFrame(toyDoor, 2)})),
+         .script = {onPress("toyfunc", toyDoor + ".hit", takes(toyRoomKey, {set(toyRoomOpen), swingOpen(toyDoor)})),
                     restore(toyRoomOpen, toyDoor, 2)}},
         {.label = "s10",
          .back = "pg1",
          .script = {onPress("kitchenfunc", kitchenDoor,
-                            takes(kitchenKey, {set(kitchenOpen), showFrame(kitchenDoor, 2), interstitial()})),
+                            takes(kitchenKey, {set(kitchenOpen), swingOpen(kitchenDoor), interstitial()})),
                     restore(kitchenOpen, kitchenDoor, 2)}},
         {.label = "s16",
          .back = "pg1",
@@ -72,7 +73,7 @@ std::vector<Scene> scenes()
                     when(toyBoxOpen, hideOnceTaken(toyEngine, "toybox.object8"))}},
         {.label = "s14",
          .back = "s2",
-         .script = {offer(ball), onPress("toyboxfunc", "toybox.hit", once(toyBoxOpen, showFrame("toybox", 2))),
+         .script = {offer(ball), onPress("toyboxfunc", "toybox.hit", once(toyBoxOpen, swingOpen("toybox"))),
                     restore(toyBoxOpen, "toybox", 2)}},
         {.label = "s15", .back = "s2", .script = offer(duck)},
 
@@ -85,11 +86,11 @@ std::vector<Scene> scenes()
                     restore(ovenOpen, "ovan", 2)}},
         {.label = "s11",
          .back = "s18",
-         .script = {onPress("cup_mcfunc", "cupboard.hit", once(cupboardOpen, showFrame("cupboard", 2))),
+         .script = {onPress("cup_mcfunc", "cupboard.hit", once(cupboardOpen, swingOpen("cupboard"))),
                     restore(cupboardOpen, "cupboard", 2)}},
         {.label = "s19",
          .back = "s18",
-         .script = {onPress("ovan1fun", "ovan.dim_mc", once(ovenOpen, {showFrame("ovan", 2), interstitial()})),
+         .script = {onPress("ovan1fun", "ovan.dim_mc", once(ovenOpen, {swingOpen("ovan"), interstitial()})),
                     restore(ovenOpen, "ovan", 2)}},
     };
 }
