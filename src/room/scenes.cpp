@@ -19,22 +19,22 @@ void Scenes::entered()
         backArray_.push_back(scene->back);
     Clip& backButton = room_.child(controls_.backButton);
     backButton.setVisible(!scene->back.empty());
-    backButton.arm(controls_.backEvent, "back", [this] { back_fun(); });
+    backButton.arm(controls_.backEvent, "back_fun", [this] { back_fun(); });
 
     if (room_.currentFrame() == 1) {
         for (size_t index = 0; index < map_.bg1array.size(); ++index)
-            link("hit" + std::to_string(index + 1), On::press, map_.bg1array[index]);
+            link("startfun1", "hit" + std::to_string(index + 1), On::press, map_.bg1array[index]);
     }
     for (const int area : scene->zoomAreas) {
-        link(controls_.zoomAreaPrefix + std::to_string(area) + controls_.zoomAreaSuffix, controls_.zoomAreaEvent,
-             map_.zoomarray.at(area));
+        link("zoomshot2", controls_.zoomAreaPrefix + std::to_string(area) + controls_.zoomAreaSuffix,
+             controls_.zoomAreaEvent, map_.zoomarray.at(area));
     }
     scene->script({room_, room_});
 }
 
-void Scenes::link(const std::string& name, On event, const std::string& label)
+void Scenes::link(const std::string& handler, const std::string& name, On event, const std::string& label)
 {
-    room_.child(name).arm(event, "goToScene", [this, label] { room_.goToScene(label); });
+    room_.child(name).arm(event, handler, [this, label] { room_.goToScene(label); });
 }
 
 void Scenes::back_fun()

@@ -42,7 +42,7 @@ public:
     const std::vector<std::string>& backArray() const { return backArray_; }
 
 private:
-    void link(const std::string& name, On event, const std::string& label);
+    void link(const std::string& handler, const std::string& name, On event, const std::string& label);
     void back_fun();
     void back1func();
 
