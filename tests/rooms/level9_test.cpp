@@ -4,14 +4,14 @@
 namespace pindle {
 namespace {
 
-class Dawn : public WalkthroughFixture<9> {
+class Level9 : public WalkthroughFixture<9> {
 protected:
     void leaveLibraryAndReturn() { play("tap next_btt\nwait 100\ntap prev_btt\nwait 100"); }
     void leaveConservatoryAndReturn() { play("tap prev_btt\nwait 100\ntap next_btt\nwait 100"); }
     const Geometry& geometryOf(std::string_view path) { return playtest().hands.clip(path).geometry; }
 };
 
-TEST_F(Dawn, NoLockOpensBeforeItsClueIsSeen)
+TEST_F(Level9, NoLockOpensBeforeItsClueIsSeen)
 {
     play(R"(level 9
             tap hit5
@@ -49,7 +49,7 @@ TEST_F(Dawn, NoLockOpensBeforeItsClueIsSeen)
             expect interstitials 0)");
 }
 
-TEST_F(Dawn, TheSeedBoxIsKeptUntilTheBulbIsTaken)
+TEST_F(Level9, TheSeedBoxIsKeptUntilTheBulbIsTaken)
 {
     walkTo("tap thing6");
     play(R"(tap close2
@@ -62,7 +62,7 @@ TEST_F(Dawn, TheSeedBoxIsKeptUntilTheBulbIsTaken)
             expect hidden stobj2)");
 }
 
-TEST_F(Dawn, TheLibraryComesBackAsItWasLeft)
+TEST_F(Level9, TheLibraryComesBackAsItWasLeft)
 {
     walkTo("tap thing12");
     play(R"(tap rightDrawer.zs1
@@ -90,7 +90,7 @@ TEST_F(Dawn, TheLibraryComesBackAsItWasLeft)
     EXPECT_LT(geometryOf("cc.s10").alpha, 0.5);
 }
 
-TEST_F(Dawn, TheConservatoryComesBackAsItWasLeft)
+TEST_F(Level9, TheConservatoryComesBackAsItWasLeft)
 {
     // The meadow door is shut on its pane, and the urn is left while its flower is still growing.
     walkTo("tap thing15");
@@ -128,16 +128,16 @@ TEST_F(Dawn, TheConservatoryComesBackAsItWasLeft)
     play("expect frame cu4 4\nexpect shown thing17");
 }
 
-TEST_F(Dawn, TheFullWindowStaysFull)
+TEST_F(Level9, TheFullWindowStaysFull)
 {
-    walkTo("# They shuffle themselves");
+    walkTo("# The clockwork shuffles them");
     EXPECT_EQ(geometryOf("baseImage").scaleX, 14);
     play("tap back_btn\nwait 500");
     leaveLibraryAndReturn();
     play("expect shown sov6\nexpect hidden hitstobj7");
 }
 
-TEST_F(Dawn, TheSunKeyWaitsInAWiderViewAndItsWinIsStored)
+TEST_F(Level9, TheSunKeyWaitsInAWiderViewAndItsWinIsStored)
 {
     walkTo("# The window lights up");
     leaveLibraryAndReturn();
@@ -146,6 +146,12 @@ TEST_F(Dawn, TheSunKeyWaitsInAWiderViewAndItsWinIsStored)
     play("tap back_btn");
     walkTo("expect interstitials");
     EXPECT_GT(playtest().store.flushed.value("gameScore9").toInt(), 0);
+}
+
+TEST_F(Level9, TheDoorOpensFromTheWideViewOfTheCabinetToo)
+{
+    walkTo("tap thing9");
+    play("tap thing9\ntap stobj9\ntap hitstobj3\nexpect hidden back_btn\nwait 1200\nexpect screen scorepage");
 }
 
 } // namespace

@@ -72,6 +72,14 @@ void bindPanelProps(Library& library)
     library.bind<PickupHolder>("Symbol7copy14_187", {.offers = {bulb}, .then = setLook(seedBox, 2)});
 }
 
+/// Nothing moves these off their first frame, so the artwork does without them.
+void bindSpares(Library& library)
+{
+    library.bind<PickupHolder>("vvfgcopy_85", {.frame = 5, .offers = {tulipPane}});
+    for (const char* blink : {"dfhghjl_47", "fikhuoli_48"})
+        library.bind<StagedFixture>(blink, {{2, after(200ms, showFrame(self, 1))}});
+}
+
 } // namespace
 
 void bindProps(Library& library)
@@ -79,6 +87,7 @@ void bindProps(Library& library)
     bindLibrary(library);
     bindConservatory(library);
     bindPanelProps(library);
+    bindSpares(library);
 }
 
 } // namespace pindle::level9
