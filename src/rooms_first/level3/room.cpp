@@ -8,10 +8,10 @@ namespace {
 
 using namespace steps;
 
-/// The cue's clip shows the key or the knife at work for a beat on frame 2, and then stands open on frame 3.
+/// The cue's clip shows the key or the knife at work for a beat on frame 2, and then swings open on frame 3.
 Step opensSlowly(Flag open)
 {
-    return {showFrame(self, 2), after(beat, {set(open), showFrame(self, 3)})};
+    return {showFrame(self, 2), after(beat, {set(open), showFrame(self, 3), playFrom("swing", 2)})};
 }
 
 /// In "s10" the drawer with the keyhole is `draw1`, which everywhere else is the one with the dials. So its opening
@@ -42,22 +42,19 @@ std::vector<Scene> scenes()
     const Step bookcase = restore(bookOpen, "cupboard_mc.book1", 2);
     const Step trunk = restore(trunkOpen, "bbox_mc.door1", 2);
     const Step bench = {restore(dialDrawerOpen, "table.draw1", 2), restore(keyDrawerOpen, "table.draw2", 3)};
-    const Step leftDoor = restore(leftDoorOpen, "berow_mc.left1", 2);
-    const Step rightDoor = restore(rightDoorOpen, "berow_mc.right1", 2);
-    const Step cupboard = {leftDoor, rightDoor};
+    const Step cupboard = {restore(leftDoorOpen, "berow_mc.left1", 2), restore(rightDoorOpen, "berow_mc.right1", 2)};
     const Step furniture = {bookcase, trunk, bench, cupboard};
     const Step spikePicture = hideOnceTaken(spike, "plant1.plant2.object1");
-    const Step cornerPickups = {offer(spike, "plant1.plant2"), offer(broom)};
+    const Step cornerPictures = {spikePicture, hideOnceTaken(broom, "object2")};
 
     return {
         // The wide views
-        {.label = "pg1",
-         .script = {furniture, spikePicture, hideOnceTaken(broom, "object2"), hideOnceTaken(football, "object3")}},
+        {.label = "pg1", .script = {furniture, cornerPictures, hideOnceTaken(football, "object3")}},
         {.label = "s17", .back = "pg1", .zoomAreas = {8, 9, 10}, .script = furniture},
         {.label = "s13",
          .back = "pg1",
          .zoomAreas = {11, 12, 13, 14, 15},
-         .script = {safeScript(), trunk, bench, cupboard, cornerPickups}},
+         .script = {safeScript(), trunk, bench, cupboard, cornerPictures}},
 
         // The sorting tray and the bench
         {.label = "s1", .back = "pg1", .script = set(traySeen)},
@@ -70,14 +67,15 @@ std::vector<Scene> scenes()
 
         // The corner by the door, and the shelf over it
         {.label = "s5", .back = "pg1", .zoomAreas = {2}, .script = {offer(broom), spikePicture}},
-        {.label = "s4", .back = "s5", .script = cornerPickups},
+        {.label = "s4", .back = "s5", .script = offer(spike, "plant1.plant2")},
         {.label = "s6", .back = "pg1", .script = offer(football)},
 
         // The bookcase and the trunk
         {.label = "s7",
          .back = "pg1",
-         .script = {onPress("book1func", "cupboard_mc.book1.hit", once(bookOpen, {bookcase, interstitial()})), bookcase,
-                    set(stampSeen)}},
+         .script = {onPress("book1func", "cupboard_mc.book1.hit",
+                            once(bookOpen, {swingOpen("cupboard_mc.book1"), interstitial()})),
+                    bookcase, set(stampSeen)}},
         {.label = "s8", .back = "pg1", .zoomAreas = {3}, .script = {furniture, when(trunkOpen, hide("hits3"))}},
         {.label = "s9", .back = "s8"},
 
@@ -85,15 +83,15 @@ std::vector<Scene> scenes()
         {.label = "s14",
          .back = "pg1",
          .zoomAreas = {5, 6, 7},
-         .script = {onPress("left1func", "berow_mc.left1.hit", {set(leftDoorOpen), leftDoor}), furniture,
-                    when(rightDoorOpen, hide("hits5"))}},
+         .script = {onPress("left1func", "berow_mc.left1.hit", {set(leftDoorOpen), swingOpen("berow_mc.left1")}),
+                    furniture, when(rightDoorOpen, hide("hits5"))}},
         {.label = "s11",
          .back = "s14",
          .zoomAreas = {4},
-         .script = {when(strongboxOpen, {hide("hits4"), showFrame("cupboard.self_mc", 2)}), rightDoor}},
-        {.label = "s12", .back = "s11", .script = rightDoor},
+         .script = when(strongboxOpen, {hide("hits4"), showFrame("cupboard.self_mc", 2)})},
+        {.label = "s12", .back = "s11"},
         {.label = "s15", .back = "s14"},
-        {.label = "s16", .back = "s14", .script = {offer(wire, "berow_mc"), leftDoor}},
+        {.label = "s16", .back = "s14", .script = offer(wire, "berow_mc")},
     };
 }
 
