@@ -4,9 +4,9 @@
 namespace pindle {
 namespace {
 
-using Nursery = WalkthroughFixture<8>;
+using Level8 = WalkthroughFixture<8>;
 
-TEST_F(Nursery, TheNightLightWaitsForTheTorch)
+TEST_F(Level8, TheNightLightWaitsForTheTorch)
 {
     walkTo("tap cup1.zss1");
     // In the dark no hot spot answers, but taps reach the picture itself.
@@ -38,7 +38,7 @@ TEST_F(Nursery, TheNightLightWaitsForTheTorch)
             expect shown hitstobj10)");
 }
 
-TEST_F(Nursery, TheMoonWaitsForTheEngineAndTheDoorForTheLullaby)
+TEST_F(Level8, TheMoonWaitsForTheEngineAndTheDoorForTheLullaby)
 {
     walkTo("# Mend the line");
     skipTo("# The tassel opens");

@@ -37,5 +37,7 @@ inline constexpr char spell[] = "/baseImage.bocomp";
 inline constexpr char monkey[] = "/baseImage.holetoy";
 /// Frame 1 is the dark, and frame 2 the night-light's stars.
 inline constexpr char cover[] = "/baseImage.blackbg";
+/// Lies under the furniture, and turns the walls and floor to night.
+inline constexpr char nightfall[] = "/baseImage.nightfall";
 
 } // namespace pindle::level8

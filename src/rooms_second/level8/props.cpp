@@ -19,7 +19,8 @@ Step clickThrough()
 void bindLights(Library& library)
 {
     const Step lightTorch = {hide("zss1"), showHotSpots(), set(torchLit), torchOn(), showFrame(self, 53)};
-    const Step goDark = {hide(blocker), reveal(cover), showHotSpots(false), onClick("light", "zss1", lightTorch)};
+    const Step goDark = {hide(blocker), reveal(cover), reveal(nightfall), showHotSpots(false),
+                         onClick("light", "zss1", lightTorch)};
     library.bind<StagedFixture>("Symbol7copy12_254", // The toy chest
                                 {{52, {stop(), goDark}},
                                  {53, stop()},
@@ -45,10 +46,11 @@ void bindCupboard(Library& library)
     library.bind<TimedChain>("Symbol5copy75_279", opensSlowly(5, {paperMoon, doorKey}));
 }
 
-/// The moon's spell wakes every toy, and the baby's lullaby sends the monkey at the door to sleep.
+/// The moon's spell wakes every toy, and the baby's lullaby sends them to sleep, the monkey at the door too.
 /// Each zoom-out here leaves the blocker up, for the monkey or the theatre's next stop to lower.
 void bindTheatre(Library& library)
 {
+    const Step lullaby = {playFrom(monkey, 47), playFrom(picture("cup1.robot"), 2), hide(picture("place7.steam"))};
     library.bind<TimedChain>("Symbol14_308", // The theatre
                              {.last = 4,
                               .scripts = {{4, onClick("hatch", "zs1", playFrom(self, 5))},
@@ -58,7 +60,7 @@ void bindTheatre(Library& library)
                                           {55, {stop(), playOn(spell)}},
                                           {56, {stop(), onClick("pull", "zs1", {zoomOut(), playFrom(self, 57)})}},
                                           {61, {stop(), hide(blocker), target(cradleTarget)}},
-                                          {79, {stop(), playFrom(monkey, 47)}}}});
+                                          {79, {stop(), lullaby}}}});
     library.bind<OneShotAnimation>(
         "vgdsfg_307", // The spell
         {.last = 20, .onLast = {playOn(theatre), playOn(chest), playOn(railway), playOn(monkey)}});

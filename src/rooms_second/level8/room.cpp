@@ -61,6 +61,7 @@ std::vector<ItemRoom::Use> uses()
         return {playOn(toy), set(use(target)), when(allWound, freeobject())};
     };
     const Step fitHand = {nextFrame(owlClock), spent(clockTarget)};
+    const Step showMinuteHandIfFirst = onIfPresent(picture("clockk.hand"), showFrame(self, 2));
 
     return {
         {tassel, curtainTarget, {showFrame(theatre, 2), closed(curtainTarget), interstitial()}},
@@ -68,7 +69,7 @@ std::vector<ItemRoom::Use> uses()
         {scissors, ribbonTarget, {showFrame(bottomCompartment, 2), closed(ribbonTarget)}},
         {tile, puzzleTarget, {showFrame(puzzleCase, 2), closed(puzzleTarget)}},
         {hourHand, clockTarget, fitHand},
-        {minuteHand, clockTarget, fitHand},
+        {minuteHand, clockTarget, {fitHand, showMinuteHandIfFirst}},
         {trackPiece, trackTarget, {playFrom(railway, 2), closed(trackTarget), interstitial()}},
         {doorKey, doorTarget, {playFrom(door, 2), hide("/back_btn"), closed(doorTarget)}, use(cradleTarget)},
         {paperMoon,
