@@ -3,6 +3,7 @@
 #include "platform/file_store.h"
 #include "shell/progress.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -91,21 +92,25 @@ TEST_F(StoreOnDisk, AKillDuringAFlushLeavesTheOldOrTheNewContents)
         const pid_t writer = fork();
         if (writer == 0) {
             FileStore store = opened();
-            for (int seconds = 1;; ++seconds) {
+            for (int seconds = kill * 1'000'000 + 1;; ++seconds) {
                 store.set("timeCount1", seconds);
                 store.set("timeCount2", seconds);
                 store.flush();
             }
         }
-        usleep(random.bounded(500U, 6000U));
+        // Not before this writer is seen to be flushing.
+        const QDeadlineTimer deadline(30s);
+        while (opened().value("timeCount1").toInt() <= kill * 1'000'000 && !deadline.hasExpired())
+            usleep(100);
+        usleep(random.bounded(3000U));
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
         const FileStore found = opened();
+        ASSERT_GT(found.value("timeCount1").toInt(), kill * 1'000'000) << "after kill " << kill;
         ASSERT_EQ(found.value("gameScore1"), 5) << "after kill " << kill;
         ASSERT_EQ(found.value("timeCount1"), found.value("timeCount2")) << "after kill " << kill;
     }
-    EXPECT_GT(opened().value("timeCount1").toInt(), 0) << "the writers never got to flush";
 }
 
 TEST_F(StoreOnDisk, NoMangledFileStopsTheGameOrLosesAScoreThatCanStillBeRead)
