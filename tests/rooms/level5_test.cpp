@@ -4,9 +4,9 @@
 namespace pindle {
 namespace {
 
-using GuestRoom = WalkthroughFixture<5>;
+using Level5 = WalkthroughFixture<5>;
 
-TEST_F(GuestRoom, EachCodeWaitsForItsOwnClue)
+TEST_F(Level5, EachCodeWaitsForItsOwnClue)
 {
     play(R"(level 5
             tap hit3
@@ -30,7 +30,7 @@ TEST_F(GuestRoom, EachCodeWaitsForItsOwnClue)
             expect interstitials 0)");
 }
 
-TEST_F(GuestRoom, LeavingWhileADrawerOpensLosesNothing)
+TEST_F(Level5, LeavingWhileADrawerOpensLosesNothing)
 {
     walkTo("wait 700");
     play(R"(tap back_btn
@@ -45,7 +45,14 @@ TEST_F(GuestRoom, LeavingWhileADrawerOpensLosesNothing)
             expect shown stobj1)");
 }
 
-TEST_F(GuestRoom, TheWinchComesBackClearOfTheStickAndTakesNothingMore)
+TEST_F(Level5, TheCordIsOfferedInTheWiderViewsTooButOnlyOnce)
+{
+    walkTo("tap thing1");
+    play("tap back_btn\ntap hit9\ntap thing1\nexpect shown stobj1");
+    play("tap back_btn\nexpect hidden thing1\ntap hit4\nexpect hidden thing1");
+}
+
+TEST_F(Level5, TheWinchComesBackClearOfTheStickAndTakesNothingMore)
 {
     walkTo("tap hitstobj2");
     play(R"(tap hitstobj2
@@ -60,7 +67,7 @@ TEST_F(GuestRoom, TheWinchComesBackClearOfTheStickAndTakesNothingMore)
             expect shown stobj4)");
 }
 
-TEST_F(GuestRoom, IconsFollowWhatWasDoneInTheirPanels)
+TEST_F(Level5, IconsFollowWhatWasDoneInTheirPanels)
 {
     const auto closeAndReopen = [this](const std::string& button, const std::string& icon, const std::string& look) {
         play("tap " + button + "\nwait 600\nexpect frame " + icon + "." + look + "\ntap " + icon + "\nwait 600");
@@ -81,7 +88,7 @@ TEST_F(GuestRoom, IconsFollowWhatWasDoneInTheirPanels)
     closeAndReopen("close1_mc", "stobj4", "obj4 5");
 }
 
-TEST_F(GuestRoom, TheDoorIsBarredUntilTheRingIsPulledAndThenStandsOpenInEveryView)
+TEST_F(Level5, TheDoorIsBarredUntilTheRingIsPulledAndThenStandsOpenInEveryView)
 {
     walkTo("tap hit7");
     play(R"(tap hit9

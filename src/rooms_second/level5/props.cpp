@@ -18,6 +18,7 @@ void bindProps(Library& library)
 
     // What the items open
     library.bind<PickupHolder>("dsgrrfcj_919", {.offers = {cord}});                 // the washstand's drawer
+    library.bind<PickupHolder>("i__730", {.offers = {cord}});                       // the same, in the wider views
     library.bind<PickupHolder>("_0copy8_737", {.frame = bedUp, .offers = {stick}}); // the bed
     library.bind<TimedChain>("_0driytl_788",                                        // the chest's drawer
                              {.last = chestDrawerOut, .scripts = {{chestDrawerOut, offer(hook)}}});
