@@ -7,6 +7,16 @@ namespace {
 /// has scrolled never matches.
 constexpr int displayLength = 10;
 
+/// A key with a second frame shows it for as long as it is held down.
+void givePressedLook(Clip& key)
+{
+    if (key.totalFrames() < 2)
+        return;
+    key.handlers.attach(On::press, "look", [&key] { key.gotoAndStop(2); });
+    for (const On event : {On::release, On::out})
+        key.handlers.attach(event, "look", [&key] { key.gotoAndStop(1); });
+}
+
 } // namespace
 
 KeypadLock::KeypadLock(Row row)
@@ -17,8 +27,15 @@ KeypadLock::KeypadLock(Row row)
 void KeypadLock::startfun()
 {
     for (int digit = row_.hasZero ? 0 : 1; digit <= 9; ++digit)
-        wire(child("p", digit), On::click, [this, digit] { s1_fun(digit); });
-    wire(child("p", clearKey), On::click, [this] { child("txt").setText({}); });
+        wireKey(digit, [this, digit] { s1_fun(digit); });
+    wireKey(clearKey, [this] { child("txt").setText({}); });
+}
+
+void KeypadLock::wireKey(int number, Action action)
+{
+    Clip& key = child("p", number);
+    wire(key, On::click, std::move(action));
+    givePressedLook(key);
 }
 
 void KeypadLock::s1_fun(int digit)

@@ -23,6 +23,7 @@ public:
 
 private:
     void startfun() override;
+    void wireKey(int number, Action action);
     void s1_fun(int digit);
 
     Row row_;
