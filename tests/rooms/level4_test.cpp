@@ -1,36 +1,10 @@
 // What is special to the parlour: its locks wait for their clues, and its delays run on wherever the player goes.
-#include "driver/script.h"
-#include "support/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "support/walkthrough_fixture.h"
 
 namespace pindle {
 namespace {
 
-class Level4 : public testing::Test {
-protected:
-    void play(const std::string& lines) { script_.run(lines); }
-
-    /// Plays the walkthrough up to, but not including, the first line that reads so.
-    void playUpTo(const std::string& stop)
-    {
-        std::ifstream walkthrough(sourcePath("tests/walkthroughs/level4.play").toStdString());
-        std::string lines, line;
-        while (std::getline(walkthrough, line) && line != stop)
-            lines += line + '\n';
-        ASSERT_EQ(line, stop);
-        play(lines);
-    }
-
-private:
-    Artwork artwork_;
-    Playtest playtest_{artwork_};
-    std::ostringstream out_;
-    Script script_{playtest_, out_};
-};
+using Level4 = WalkthroughFixture<4>;
 
 TEST_F(Level4, ALockIgnoresItsCodeUntilItsClueHasBeenFound)
 {
@@ -55,7 +29,7 @@ TEST_F(Level4, ALockIgnoresItsCodeUntilItsClueHasBeenFound)
 
 TEST_F(Level4, ADoorLeftWhileItsKeyTurnsOpensInTheMainViewAndOffersItsItemThere)
 {
-    playUpTo("tap door1.hit");
+    walkTo("tap door1.hit");
     play(R"(tap door1.hit
             tap back_btn
             wait 400
@@ -69,7 +43,7 @@ TEST_F(Level4, ADoorLeftWhileItsKeyTurnsOpensInTheMainViewAndOffersItsItemThere)
 
 TEST_F(Level4, TheChargerLoadsBehindAClosedPanelAndStaysUntilItIsEmptied)
 {
-    playUpTo("tap charger");
+    walkTo("tap charger");
     play(R"(repeat 2 tap charger
             tap close7
             wait 700
@@ -86,7 +60,7 @@ TEST_F(Level4, TheChargerLoadsBehindAClosedPanelAndStaysUntilItIsEmptied)
 
 TEST_F(Level4, ThePhoneWakesAndRingsBehindAClosedPanel)
 {
-    playUpTo("wait 2100");
+    walkTo("wait 2100");
     play(R"(tap close2
             wait 2000
             tap obj4
@@ -105,6 +79,19 @@ TEST_F(Level4, ThePhoneWakesAndRingsBehindAClosedPanel)
             expect frame bgClip end
             wait 400
             expect screen escapepage)");
+}
+
+TEST_F(Level4, APhoneKeyLooksPressedOnlyWhileItIsHeld)
+{
+    walkTo("tap keypad.p9");
+    play(R"(move keypad.p9
+            press
+            expect frame keypad.p9 2
+            move keypad.p8
+            expect frame keypad.p9 1
+            release
+            tap keypad.p8
+            expect frame keypad.p8 1)");
 }
 
 } // namespace

@@ -71,7 +71,7 @@ std::vector<Scene> scenes()
         {.label = "s10", .back = "pg1", .script = offer(coin)},
         {.label = "s11",
          .back = "pg1",
-         .script = onPress("door1func", hitOf(sofaFlap), once(sofaOpen, showIfOpen(sofaFlap)))},
+         .script = onPress("door1func", hitOf(sofaFlap), once(sofaOpen, swingOpen(sofaFlap.path)))},
         {.label = "s14", .back = "pg1", .script = offer(phone)},
         {.label = "s15", .back = "pg1", .zoomAreas = {8}},
 
