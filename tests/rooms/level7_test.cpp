@@ -17,7 +17,8 @@ TEST_F(Level7, TheMothComesBackWithEachFlickerUntilItIsCaught)
             wait 670
             tap thing3
             wait 967
-            expect hidden thing3)");
+            expect hidden thing3
+            expect hidden dust)");
 }
 
 TEST_F(Level7, TheDollStaysUntilHerCandleIsTaken)
@@ -71,8 +72,10 @@ TEST_F(Level7, TheMazeWaitsForTheFifthRoundAndThenForAZoom)
             wait 4000
             expect frame ghost2 51
             expect frame box5 1
+            expect shown gloom
             tap back_btn
             wait 500
+            expect hidden gloom
             tap hit1
             expect frame box5 2
             expect frame ghost2 1)");

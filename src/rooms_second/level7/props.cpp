@@ -9,16 +9,15 @@ namespace {
 
 using namespace steps;
 
-/// The second ghost. It sends the first on another round until it has knocked five times, and then settles on the
-/// wagon.
-class KnockingGhost : public Prop {
+/// The end of the ghost's round. It starts another until five are flown, and then goes to wake the wagon.
+class HomingGhost : public Prop {
     static constexpr int rounds = 5;
-    static constexpr int knockFrame = 20, handOverFrame = 21, somersaultFrame = 23, settledFrame = 51;
+    static constexpr int homeFrame = 20, handOverFrame = 21, diveFrame = 23, settledFrame = 51;
 
     void entered(int frame) override
     {
-        if (frame == knockFrame && ++cnv1_ >= rounds) {
-            gotoAndPlay(somersaultFrame);
+        if (frame == homeFrame && ++cnv1_ >= rounds) {
+            gotoAndPlay(diveFrame);
         } else if (frame == handOverFrame) {
             stop();
             cue().at(picture("ghost1")).gotoAndPlay(2);
@@ -28,7 +27,7 @@ class KnockingGhost : public Prop {
         }
     }
 
-    int cnv1_ = 0; ///< Knocks so far.
+    int cnv1_ = 0; ///< Rounds so far.
 };
 
 void bindPicture(Library& library)
@@ -48,7 +47,7 @@ void bindLightsAndGhosts(Library& library)
     library.bind<StagedFixture>(
         "Symbol2copy28_465", // The flicker, in whose dark the moth can be caught
         {{9, {letTapsThrough(self, false), offer(moth), when(taken(moth), letTapsThrough(self))}},
-         {17, letTapsThrough(self)},
+         {17, {letTapsThrough(self), hideOnceTaken(moth, "dust")}},
          {30, playFrom(self, 2)},
          {blownBulbFrame, stop()}});
 
@@ -58,7 +57,7 @@ void bindLightsAndGhosts(Library& library)
                              {.last = 3, .scripts = {{3, onClick("light", "zss1", takeTorch)}}});
 
     library.bind<OneShotAnimation>("Symbol16copy13_451", {.last = 58, .onLast = playFrom(picture("ghost2"), 2)});
-    library.bind<KnockingGhost>("Tween4copy2_427");
+    library.bind<HomingGhost>("Tween4copy2_427");
 }
 
 /// The room takes no taps from the wardrobe's opening until the dress has dropped the quill.

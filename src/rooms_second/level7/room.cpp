@@ -9,19 +9,22 @@ namespace {
 using namespace steps;
 
 /// The story moves on between views: the maze and the lady come with a zoom-in, and her dance after a zoom-out.
+/// Once the torch is taken, a zoom view lies in `gloom`, and the overview's silhouette lies behind the torch.
 ZoomRoom::Overview overview()
 {
-    constexpr int danceFrame = 42;
+    constexpr int danceFrame = 42, widePoolFrame = 2;
     const Path darkness = picture("blackbg");
     const Path lady = picture("ghtt.ght");
     const Step showMaze = {showFrame(picture("box5"), mazeFrame), showFrame(picture("ghost2"), 1)};
     const Step dance = {reveal(darkness), torchOff(), reveal(blocker), playFrom(picture("place3"), danceFrame)};
-    return {.hotSpots = {{4}, {15}, {8}, {15}, {5}, {8}, {8}, {8}, {8}, {8}, {10}, {12}},
+    const ZoomRoom::HotSpot wagon = {.factor = 8, .onTap = showFrame("gloom", widePoolFrame)};
+    return {.hotSpots = {{4}, {15}, {8}, {15}, {5}, {8}, wagon, {8}, {8}, {8}, {10}, {12}},
             .zoomEvent = On::click,
             .onZoomIn = {when(ghostsSettled, once(mazeShown, showMaze)), hide(lady),
-                         when(looks(fan, fanSpread), {set(ladySeen), reveal(lady)})},
+                         when(looks(fan, fanSpread), {set(ladySeen), reveal(lady)}), when(torchTaken, reveal("gloom"))},
             .onBack = when(torchTaken, reveal(darkness)),
-            .onRest = when(ladySeen, once(danceBegun, dance))};
+            .onRest = {showFrame("gloom", 1), when(torchTaken, {hide("gloom"), showFrame("night", 2)}),
+                       when(ladySeen, once(danceBegun, dance))}};
 }
 
 ItemRoom::Items items()
