@@ -36,7 +36,7 @@ void InventoryBar::start(On event, const std::function<void(Item)>& select)
     room_.child(layout_.previous).arm(On::press, "page", [this] { moveprev_inv(); });
     room_.child(layout_.next).geometry.alpha = restingAlpha;
     room_.child(layout_.previous).geometry.alpha = restingAlpha;
-    updateArrows();
+    checkout();
 }
 
 void InventoryBar::add(Item item)
@@ -47,7 +47,7 @@ void InventoryBar::add(Item item)
     objectId_[size_t(space)] = item.number;
     placeobj(space);
     icon(item).show();
-    updateArrows();
+    checkout();
 }
 
 void InventoryBar::useUp(Item item)
@@ -146,13 +146,16 @@ void InventoryBar::layOut()
         pos(slot).moveTo(slot <= shift ? layout_.parked : resting_[size_t(slot - shift)]);
         placeobj(slot);
     }
-    updateArrows();
+    checkout();
 }
 
-void InventoryBar::updateArrows()
+void InventoryBar::checkout()
 {
     const size_t firstOfNextPage = size_t(slotsPerPage) * size_t(scount1_ + 1) + 1;
     setArrow(layout_.next, layout_.nextBlocker, scount1_ < layout_.lastPage && objectId_[firstOfNextPage] != 0);
+    // A first page that is just full counts as having switched the next arrow off.
+    if (scount1_ == 0 && objectId_[slotsPerPage] != 0 && objectId_[firstOfNextPage] == 0)
+        room_.child(layout_.next).geometry.alpha = layout_.switchedOffAlpha;
     setArrow(layout_.previous, layout_.previousBlocker, scount1_ > 0);
 }
 

@@ -54,7 +54,8 @@ private:
     void move_inv();
     void placeobj(int slot);
     void layOut();
-    void updateArrows();
+    /// Switches each arrow on or off by whether it has a page to go to.
+    void checkout();
     void setArrow(const std::string& arrow, const std::string& blocker, bool enabled);
 
     Clip& room_;

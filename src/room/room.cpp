@@ -11,7 +11,7 @@ void Room::offer(Clip& holder, Item item)
 {
     Clip& pickup = holder.child(pickups_.prefix, item.number);
     pickup.takesChildrenTaps = true;
-    pickup.arm(pickups_.event, "addfun", [this, item](const PointerEvent& event) {
+    pickup.arm(pickups_.event, pickups_.handler, [this, item](const PointerEvent& event) {
         event.clip.hide();
         set(pickups_.taken(item.number));
         pickUp(item);

@@ -14,6 +14,7 @@ class Room : public Clip {
 public:
     /// How a generation of rooms names and takes its pickups.
     struct Pickups {
+        std::string handler;
         std::string prefix;
         On event;
         Flag (*taken)(int item);

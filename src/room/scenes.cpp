@@ -17,9 +17,7 @@ void Scenes::entered()
 
     if (!scene->back.empty())
         backArray_.push_back(scene->back);
-    Clip& backButton = room_.child(controls_.backButton);
-    backButton.setVisible(!scene->back.empty());
-    backButton.arm(controls_.backEvent, "back_fun", [this] { back_fun(); });
+    pgappFunc(*scene);
 
     if (room_.currentFrame() == 1) {
         for (size_t index = 0; index < map_.bg1array.size(); ++index)
@@ -30,6 +28,13 @@ void Scenes::entered()
              controls_.zoomAreaEvent, map_.zoomarray.at(area));
     }
     scene->script({room_, room_});
+}
+
+void Scenes::pgappFunc(const Scene& scene)
+{
+    Clip& backButton = room_.child(controls_.backButton);
+    backButton.setVisible(!scene.back.empty());
+    backButton.arm(controls_.backEvent, "back_fun", [this] { back_fun(); });
 }
 
 void Scenes::link(const std::string& handler, const std::string& name, On event, const std::string& label)

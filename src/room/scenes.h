@@ -42,6 +42,8 @@ public:
     const std::vector<std::string>& backArray() const { return backArray_; }
 
 private:
+    /// Shows and arms the back button for a scene that has a way back.
+    void pgappFunc(const Scene& scene);
     void link(const std::string& handler, const std::string& name, On event, const std::string& label);
     void back_fun();
     void back1func();

@@ -5,7 +5,7 @@
 namespace pindle {
 namespace {
 
-const Room::Pickups pickups{.prefix = "thinks", .event = On::press, .taken = flags::temp};
+const Room::Pickups pickups{.handler = "addToinventory", .prefix = "thinks", .event = On::press, .taken = flags::temp};
 
 const InventoryBar::Layout barLayout{.bar = "inventory",
                                      .iconPrefix = "obj",

@@ -7,7 +7,7 @@ namespace {
 
 using namespace flags;
 
-const Room::Pickups pickups{.prefix = "object", .event = On::press, .taken = n};
+const Room::Pickups pickups{.handler = "addfun", .prefix = "object", .event = On::press, .taken = n};
 
 const InventoryBar::Layout barLayout{.bar = "inventory",
                                      .iconPrefix = "obj",

@@ -7,6 +7,11 @@ namespace {
 
 constexpr Duration panelSlide = 500ms;
 
+Room::Pickups pickups(const ItemRoom::Manner& manner)
+{
+    return {.handler = "addstoragefunction", .prefix = "thing", .event = manner.tapEvent, .taken = flags::th};
+}
+
 InventoryBar::Layout barLayout(const ItemRoom::Manner& manner)
 {
     return {.bar = "storagedevice",
@@ -28,8 +33,7 @@ ItemRoom& itemRoomOf(const Cue& cue)
 } // namespace
 
 ItemRoom::ItemRoom(int level, Items items, const Manner& manner)
-    : Room(level, {.prefix = "thing", .event = manner.tapEvent, .taken = flags::th}, barLayout(manner), items.count),
-      items_(std::move(items)), manner_(manner)
+    : Room(level, pickups(manner), barLayout(manner), items.count), items_(std::move(items)), manner_(manner)
 {
 }
 
@@ -166,6 +170,11 @@ Step targetUntilUsed(int number)
 Step freeobject()
 {
     return [](const Cue& cue) { itemRoomOf(cue).freeobject(); };
+}
+
+Step spend()
+{
+    return {[](const Cue& cue) { cue.room.set(use(numberIn(cue.clip.name()))); }, freeobject()};
 }
 
 Step freefun(int number)

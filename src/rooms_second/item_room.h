@@ -93,6 +93,9 @@ Step target(int number);
 /// The same, and hides it if it has had its item.
 Step targetUntilUsed(int number);
 Step freeobject();
+/// In a row of the item use table: sets the tapped target's `use` flag and uses the held item up. A target in a room
+/// picture has to be hidden as well; one in a prop leaves with the prop's frame.
+Step spend();
 Step freefun(int number);
 /// The item arrives in the bar without a tap, and counts as taken.
 Step give(Item item);

@@ -74,7 +74,6 @@ Scenes::Map map()
 
 ItemRoom::Items items()
 {
-    const auto spent = [](Flag flag) -> Step { return {freeobject(), set(flag)}; };
     const Step stickIconFollows = {when(hookFitted, setLook(stick, stickWithHook)),
                                    when(cordWound, setLook(stick, stickWithCord)),
                                    when(poleMade, setLook(stick, stickAsPole))};
@@ -86,14 +85,14 @@ ItemRoom::Items items()
                    {tin, "panel2_mc", "close2_mc", tinIconFollows}},
         .uses = {{heartKey,
                   heartKeyhole,
-                  {hide(self), spent(washDrawerOpen), showFrame("/cup.cu1.s1", 2),
+                  {hide(self), spend(), showFrame("/cup.cu1.s1", 2),
                    after(600ms, onIfPresent("/cup.cu1", showFrame(self, 2)))}},
-                 {crank, winch, {hide(self), spent(bedRaised), playFrom("/bed", 2)}},
-                 {cloverKey, cloverKeyhole, {hide(self), spent(chestDrawerOpen), showFrame("/cup2.r2", 2)}},
-                 {tinOpener, tinLid, {spent(tinOpen), showFrame("/panel2_mc.obj5", 2)}},
-                 {pole, ring, {spent(doorFreed), showFrame("/win", 2)}},
-                 {hook, stickTip, {spent(hookFitted), showFrame("/panel1_mc.stick", stickWithHook)}},
-                 {cord, looseHook, {spent(cordWound), showFrame("/panel1_mc.stick", stickWithCord)}}},
+                 {crank, winch, {hide(self), spend(), playFrom("/bed", 2)}},
+                 {cloverKey, cloverKeyhole, {hide(self), spend(), showFrame("/cup2.r2", 2)}},
+                 {tinOpener, tinLid, {spend(), showFrame("/panel2_mc.obj5", 2)}},
+                 {pole, ring, {spend(), showFrame("/win", 2)}},
+                 {hook, stickTip, {spend(), showFrame("/panel1_mc.stick", stickWithHook)}},
+                 {cord, looseHook, {spend(), showFrame("/panel1_mc.stick", stickWithCord)}}},
         .onPickUp = {when(taken(cloverKey), once(tinDiscarded, useUp(tin))),
                      when(taken(pole), once(stickDiscarded, useUp(stick)))},
     };

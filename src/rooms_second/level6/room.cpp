@@ -23,19 +23,18 @@ ZoomRoom::Overview overview()
 ItemRoom::Items items()
 {
     const Path hearth = picture("place1");
-    const auto spent = [](int target) -> Step { return {hide(self), set(use(target)), freeobject()}; };
     return {
         .count = 8,
         .panels = {{starChart, "panel1", "close1"},
                    {locket, "panel2", "close2"},
                    {pocketWatch, "panel3", "close3"},
                    {photograph, "panel4", "close4"}},
-        .uses = {{matches, hearthTarget, {playFrom(hearth, 2), spent(hearthTarget), interstitial()}},
-                 {goldenSun, orreryTarget, {playFrom(picture("place2"), 26), spent(orreryTarget)}},
+        .uses = {{matches, hearthTarget, {playFrom(hearth, 2), hide(self), spend(), interstitial()}},
+                 {goldenSun, orreryTarget, {playFrom(picture("place2"), 26), hide(self), spend()}},
                  {moonKey,
                   doorTarget,
-                  {playFrom(picture("place3"), 2), hide("/back_btn"), spent(doorTarget), interstitial()}},
-                 {watchKey, watchTarget, {showFrame("/panel3.objj", 2), spent(watchTarget), interstitial()}}},
+                  {playFrom(picture("place3"), 2), hide("/back_btn"), hide(self), spend(), interstitial()}},
+                 {watchKey, watchTarget, {showFrame("/panel3.objj", 2), hide(self), spend(), interstitial()}}},
         .freefun = {{starChart, fr(1)}, {locket, fr(2)}, {photograph, fr(3)}, {pocketWatch, fr(4)}},
         .onPickUp = {when(taken(goldenSun), once(fr(5), {playOn(hearth), zoomOut()})),
                      when(taken(moonKey), once(fr(7), showFrame(hearth, 1)))},

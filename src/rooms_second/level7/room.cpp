@@ -29,21 +29,18 @@ ZoomRoom::Overview overview()
 
 ItemRoom::Items items()
 {
-    const auto spent = [](int target) -> Step { return {hide(self), set(use(target)), freeobject()}; };
     return {
         .count = 8,
         .panels = {{fan, "panel1", "close1"},
                    {doll, "panel2", "close2", when(taken(candle), once(fr(1), useUp(doll)))}},
-        .uses = {{windingKey, cageTarget, {playFrom(picture("place1"), 2), spent(cageTarget), interstitial()}},
-                 {candle, lanternTarget, {playFrom(picture("place2"), 2), spent(lanternTarget)}},
-                 {record, gramophoneTarget, {showFrame(picture("place3"), 2), spent(gramophoneTarget), interstitial()}},
-                 {quill, inkwellTarget, {playFrom(picture("place4"), 2), spent(inkwellTarget)}},
+        .uses = {{windingKey, cageTarget, {playFrom(picture("place1"), 2), hide(self), spend(), interstitial()}},
+                 {candle, lanternTarget, {playFrom(picture("place2"), 2), hide(self), spend()}},
+                 {record, gramophoneTarget, {showFrame(picture("place3"), 2), hide(self), spend(), interstitial()}},
+                 {quill, inkwellTarget, {playFrom(picture("place4"), 2), hide(self), spend()}},
                  {heartKey,
                   trapdoorTarget,
-                  {playFrom(picture("place5"), 2), hide("/back_btn"), spent(trapdoorTarget), interstitial()}},
-                 {moth,
-                  dollTarget,
-                  {showFrame("/panel2.objj", mothSetFrame), set(use(dollTarget)), freeobject(), interstitial()}}},
+                  {playFrom(picture("place5"), 2), hide("/back_btn"), hide(self), spend(), interstitial()}},
+                 {moth, dollTarget, {showFrame("/panel2.objj", mothSetFrame), spend(), interstitial()}}},
         .freefun = {{fan, fr(5), fanReturned}},
     };
 }

@@ -52,34 +52,27 @@ std::vector<ItemRoom::Panel> panels()
 
 std::vector<ItemRoom::Use> uses()
 {
-    // A target in the picture has to be hidden; one in a prop leaves with the prop's frame.
-    const auto spent = [](int target) -> Step { return {set(use(target)), freeobject()}; };
-    const auto closed = [spent](int target) -> Step { return {hide(self), spent(target)}; };
-
     const Condition allWound = use(robotTarget) && use(engineTarget) && use(dancerTarget);
     const auto wind = [allWound](const Path& toy, int target) -> Step {
         return {playOn(toy), set(use(target)), when(allWound, freeobject())};
     };
-    const Step fitHand = {nextFrame(owlClock), spent(clockTarget)};
+    const Step fitHand = {nextFrame(owlClock), spend()};
     const Step showMinuteHandIfFirst = onIfPresent(picture("clockk.hand"), showFrame(self, 2));
 
     return {
-        {tassel, curtainTarget, {showFrame(theatre, 2), closed(curtainTarget), interstitial()}},
-        {heartKey, padlockTarget, {showFrame(middleCompartment, 2), closed(padlockTarget)}},
-        {scissors, ribbonTarget, {showFrame(bottomCompartment, 2), closed(ribbonTarget)}},
-        {tile, puzzleTarget, {showFrame(puzzleCase, 2), closed(puzzleTarget)}},
+        {tassel, curtainTarget, {showFrame(theatre, 2), hide(self), spend(), interstitial()}},
+        {heartKey, padlockTarget, {showFrame(middleCompartment, 2), hide(self), spend()}},
+        {scissors, ribbonTarget, {showFrame(bottomCompartment, 2), hide(self), spend()}},
+        {tile, puzzleTarget, {showFrame(puzzleCase, 2), hide(self), spend()}},
         {hourHand, clockTarget, fitHand},
         {minuteHand, clockTarget, {fitHand, showMinuteHandIfFirst}},
-        {trackPiece, trackTarget, {playFrom(railway, 2), closed(trackTarget), interstitial()}},
-        {doorKey, doorTarget, {playFrom(door, 2), hide("/back_btn"), closed(doorTarget)}, use(cradleTarget)},
-        {paperMoon,
-         skyTarget,
-         {playOn(theatre), spent(skyTarget), interstitial()},
-         taken(tile) && use(trackTarget) && allWound},
+        {trackPiece, trackTarget, {playFrom(railway, 2), hide(self), spend(), interstitial()}},
+        {doorKey, doorTarget, {playFrom(door, 2), hide("/back_btn"), hide(self), spend()}, use(cradleTarget)},
+        {paperMoon, skyTarget, {playOn(theatre), spend(), interstitial()}, taken(tile) && use(trackTarget) && allWound},
         {windingKey, robotTarget, wind(chest, robotTarget), nightLightOn},
         {windingKey, engineTarget, wind(railway, engineTarget)},
         {windingKey, dancerTarget, wind(theatre, dancerTarget)},
-        {baby, cradleTarget, {playOn(theatre), spent(cradleTarget)}},
+        {baby, cradleTarget, {playOn(theatre), spend()}},
     };
 }
 

@@ -33,15 +33,12 @@ ZoomRoom::Overview conservatoryOverview()
 
 std::vector<ItemRoom::Use> uses()
 {
-    const auto spent = [](int target) -> Step { return {set(use(target)), freeobject()}; };
     std::vector<ItemRoom::Use> rows{
-        {heartKey, seedBoxTarget, {showFrame("/panel2.objj", 2), hide(self), spent(seedBoxTarget), interstitial()}},
-        {redVolume, bookGapTarget, {playFrom(redSet, 2), hide(self), spent(bookGapTarget)}},
-        {sunKey,
-         doorTarget,
-         {hide("/back_btn"), playFrom(gardenDoor, 2), hide(self), spent(doorTarget), interstitial()}},
-        {bulb, urnTarget, {playFrom(urn, 2), spent(urnTarget)}},
-        {dragonfly, hollowTarget, {showFrame(dragonflyDoor, 2), spent(hollowTarget)}}};
+        {heartKey, seedBoxTarget, {showFrame("/panel2.objj", 2), hide(self), spend(), interstitial()}},
+        {redVolume, bookGapTarget, {playFrom(redSet, 2), hide(self), spend()}},
+        {sunKey, doorTarget, {hide("/back_btn"), playFrom(gardenDoor, 2), hide(self), spend(), interstitial()}},
+        {bulb, urnTarget, {playFrom(urn, 2), spend()}},
+        {dragonfly, hollowTarget, {showFrame(dragonflyDoor, 2), spend()}}};
 
     const Step shuffle = {set(windowFull), hide(self), showFrame(sunCabinet, tilesFrame), interstitial()};
     for (const Item pane : panes) {
