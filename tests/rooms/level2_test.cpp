@@ -118,6 +118,27 @@ TEST_F(Level2, OnePanelOpensAtATimeAndClosingItKeepsTheHeldItem)
     )");
 }
 
+TEST_F(Level2, ABasketCutInTheAquariumIsSeenToBeCutAllTheWayIntoTheBar)
+{
+    walkTo("# The net lifts");
+    play(R"(
+        tap hit5
+        expect frame basket 1
+        tap obj3
+        tap fish_hit
+        expect hidden obj3
+        expect frame basket 2
+        tap obj2
+        tap fish_hit
+        wait 300
+        expect frame basket 2
+        tap thinks10
+        expect frame obj10 4
+        tap obj10
+        tap thinks4
+    )");
+}
+
 TEST_F(Level2, ABookUsedUpWhileItsPanelIsOpenDoesNotComeBack)
 {
     walkTo("tap zhit4_mc");

@@ -49,6 +49,7 @@ void bindViews(Library& library)
     view("Symbol1copy36_2203", simpleOpen, reveal("stobj12"));               // The cupboard and its books
     view("Symbol2copy32_2206", simpleOpen, reveal("stobj13"));               // The sea chest and its blanket
     view("Symbol5copy32_2212", simpleOpen, reveal("stobj16"));               // The wardrobe and its clothes
+    view("pictured_basket", 1, restore(ropeCut, self, 2));                   // The basket, in the tank or the net
     view("dgdgdg_2214", timedOpen, follow(card));                            // The aquarium
     view("Symbol8copy14_2217", timedOpen,                                    // The dresser's left drawer
          {follow(starfishHandle), onIfPresent("stobj8", restore(rightDrawer.isOpen, self, 2))});

@@ -122,13 +122,21 @@ HubRoom::Use opens(Item item, const Path& area, const Place& place, const Step& 
 
 std::vector<HubRoom::Use> uses()
 {
+    // The scissors work from any use target, and a player will try them on the basket before fishing it out.
+    const Step cutInTheAquarium = {onIfPresent("fish_mc.basket", showFrame(self, 2)),
+                                   onIfPresent("fish_mc.thinks10.basket", showFrame(self, 2)),
+                                   setLook(basket, basketOpen)};
     return {
         opens(net, "fish_hit", aquarium, {interstitial(), hide("fish_hit")}),
         opens(starfishHandle, "drw_hit", leftDrawer),
         opens(scallopHandle, "drw1_hit", rightDrawer),
         opens(deskKey, "dkey_hit", deskDrawer, {interstitial(), hide("dkey_hit")}),
         {battery, phoneInPanel, bayEmpty, batteryFitted, {showFrame(phoneInPanel, batteryGoingIn), interstitial()}},
-        {scissors, basketInPanel, tied, ropeCut, {showFrame(basketInPanel, cutting), interstitial()}},
+        {scissors,
+         basketInPanel,
+         tied,
+         ropeCut,
+         {showFrame(basketInPanel, cutting), when(!taken(basket), cutInTheAquarium), interstitial()}},
     };
 }
 
