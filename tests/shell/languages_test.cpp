@@ -86,7 +86,7 @@ TEST_F(ShellLanguages, TheListStaysOpenAsAMouseCrossesToItAndClosesWhenItLeaves)
 
 TEST_F(ShellLanguages, EveryCaptionFitsItsFieldInEveryLanguage)
 {
-    constexpr qreal smallestLegible = 9; // Stage pixels. Only the store-link tiles come near it.
+    constexpr qreal smallestLegible = 13; // Stage pixels. Only the store-link tiles come near it.
     std::set<std::pair<const TextField*, QString>> checked;
     const auto checkCaptions = [&] {
         for (const Clip* clip : treeOf(game->shell())) {
