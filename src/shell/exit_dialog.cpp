@@ -10,7 +10,8 @@ constexpr QPointF shownAt{647, 381};
 constexpr qreal hiddenY = 1500;
 constexpr Duration fadeTime = 700ms;
 
-void fadeOut(Clip& dialog)
+/// The no button fades the dialog out.
+void noFunclose1(Clip& dialog)
 {
     dialog.tween({.alpha = 0}, fadeTime, [&dialog] {
         dialog.hide();
@@ -27,7 +28,7 @@ void showExitDialog(Clip& dialog, Action onYes)
     dialog.moveTo(shownAt);
     dialog.show();
     armButton(dialog.child("yes_btn"), On::press, std::move(onYes));
-    armButton(dialog.child("no_btn"), On::press, [&dialog] { fadeOut(dialog); });
+    armButton(dialog.child("no_btn"), On::press, [&dialog] { noFunclose1(dialog); });
 }
 
 } // namespace pindle

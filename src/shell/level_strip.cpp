@@ -40,8 +40,8 @@ void LevelStrip::showArrows()
 
 void LevelStrip::bigf()
 {
-    armButton(backArrow(), On::press, [this] { turn(-1); });
-    armButton(forwardArrow(), On::press, [this] { turn(+1); });
+    armButton(backArrow(), On::press, [this] { nextfunction(); });
+    armButton(forwardArrow(), On::press, [this] { prevlevelfun(); });
 }
 
 void LevelStrip::turn(int pages)

@@ -30,6 +30,9 @@ private:
     void showArrows();
     /// Arms the arrows.
     void bigf();
+    /// One page back, and one page on.
+    void nextfunction() { turn(-1); }
+    void prevlevelfun() { turn(+1); }
     void turn(int pages);
 
     Clip& timeline_;

@@ -2,7 +2,6 @@
 
 #include "shell/button.h"
 #include "shell/exit_dialog.h"
-#include "shell/screens.h"
 
 namespace pindle {
 namespace {
@@ -27,17 +26,25 @@ Main::Main(Stage& stage, const Platform& platform, Settings settings)
 
 void Main::created()
 {
+    initFun2();
+    lifecycle_.onBackKey = [this] { handleKeys(); };
+}
+
+void Main::initFun2()
+{
     lifecycle_.keepScreenAwake();
     lifecycle_.showFullScreen();
-    lifecycle_.onBackKey = [this] { handleKeys(); };
 }
 
 void Main::handleKeys()
 {
-    showExitDialog(child("gamesClose_mc"), [this] {
-        music_.stop();
-        lifecycle_.exit();
-    });
+    showExitDialog(child("gamesClose_mc"), [this] { yesFunclose1(); });
+}
+
+void Main::yesFunclose1()
+{
+    music_.stop();
+    lifecycle_.exit();
 }
 
 void Main::scoreFunc(int level)
@@ -80,7 +87,7 @@ void Main::entered(int)
 void Main::enterTitle()
 {
     picker_.startfunloc();
-    armButton(child("play_btn"), On::press, [this] { showScreen(screens::levelSelect); });
+    armButton(child("play_btn"), On::press, [this] { playfunction(); });
     music_.start();
     music_.followApp(true);
     armRateButton();
@@ -101,7 +108,7 @@ void Main::enterRoom()
 void Main::enterLevelComplete()
 {
     adverts_.videoAdFun();
-    armButton(child("nextbtnn"), On::press, [this] { showScreen(screens::levelSelect); });
+    armButton(child("nextbtnn"), On::press, [this] { nextfunc(); });
     child("levelscore_txt").setText(QString::number(progress_.gameScore[lev_]));
     armRateButton();
     armMoreButton();
@@ -110,15 +117,11 @@ void Main::enterLevelComplete()
 void Main::enterGameComplete()
 {
     adverts_.videoAdFun();
-    child("totaltime_mc").setText(minutesAndSeconds(progress_.overallTime()));
-    child("totalscore_mc").setText(QString::number(progress_.overallScore()));
-    armButton(child("Again_btn"), On::press, [this] {
-        progress_.final_refresh();
-        showScreen(screens::title);
-    });
-    // The store page comes to the front by itself, and the music plays on behind it.
-    music_.followApp(false);
-    links_.rateFun();
+    const auto [overallScore, overallTime] = progress_.totalScrCalculation();
+    child("totaltime_mc").setText(minutesAndSeconds(overallTime));
+    child("totalscore_mc").setText(QString::number(overallScore));
+    armButton(child("Again_btn"), On::press, [this] { againfunc(); });
+    removeEventFun();
     armRateButton();
     armMoreButton();
 }
@@ -132,6 +135,18 @@ void Main::armRateButton()
 void Main::armMoreButton()
 {
     armButton(child("more_btn"), On::click, [this] { links_.decorefun(); });
+}
+
+void Main::againfunc()
+{
+    progress_.final_refresh();
+    showScreen(screens::title);
+}
+
+void Main::removeEventFun()
+{
+    music_.followApp(false);
+    links_.rateFun();
 }
 
 void Main::levelSelected(int level)

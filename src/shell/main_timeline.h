@@ -5,6 +5,7 @@
 #include "shell/language_picker.h"
 #include "shell/level_strip.h"
 #include "shell/options_panel.h"
+#include "shell/screens.h"
 #include "shell/shell.h"
 
 namespace pindle {
@@ -34,6 +35,9 @@ private:
     void created() override;
     void entered(int frame) override;
 
+    /// Sets the display up.
+    void initFun2();
+
     void enterTitle();
     void enterLevelSelect();
     void enterRoom();
@@ -42,12 +46,20 @@ private:
     void armRateButton();
     void armMoreButton();
 
+    /// The play, next and replay buttons.
+    void playfunction() { showScreen(screens::levelSelect); }
+    void nextfunc() { showScreen(screens::levelSelect); }
+    void againfunc();
+    /// Opens the store page, and lets the music play on behind it.
+    void removeEventFun();
     void levelSelected(int level);
     /// Creates the room of level `lev`.
     void startFunc();
     /// The way out through the options panel.
     void abandonRoom(std::string_view screen);
     void handleKeys();
+    /// The exit dialog's yes button.
+    void yesFunclose1();
 
     const Settings settings_;
     Lifecycle& lifecycle_;

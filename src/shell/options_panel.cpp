@@ -1,7 +1,6 @@
 #include "shell/options_panel.h"
 
 #include "shell/button.h"
-#include "shell/screens.h"
 
 namespace pindle {
 namespace {
@@ -19,9 +18,9 @@ void OptionsPanel::optionsFunc(int lev)
     const auto onClick = [this](std::string_view button, Handler action) {
         armButton(panel().child(button), On::click, std::move(action));
     };
-    onClick("closeOp", [this] { setOpen(false); });
-    onClick("menuBtn", [this] { needs_.leaveFor(screens::title); });
-    onClick("levelSelectBtn", [this] { needs_.leaveFor(screens::levelSelect); });
+    onClick("closeOp", [this] { closeOptionsPanel(); });
+    onClick("menuBtn", [this] { menuFunc(); });
+    onClick("levelSelectBtn", [this] { optionsLevSel(); });
     onClick("sound", [this] { muteFunc(); });
     onClick("walk_mc", [this, lev] { needs_.links.walkFun(lev); });
     showSoundFace();

@@ -6,6 +6,7 @@
 #include "shell/level_clock.h"
 #include "shell/music.h"
 #include "shell/outbound_links.h"
+#include "shell/screens.h"
 
 namespace pindle {
 
@@ -30,6 +31,9 @@ public:
     void optionsFunc(int lev);
 
 private:
+    void closeOptionsPanel() { setOpen(false); }
+    void menuFunc() { needs_.leaveFor(screens::title); }
+    void optionsLevSel() { needs_.leaveFor(screens::levelSelect); }
     void muteFunc();
     /// Slides the panel in or out, and with it blocks or frees the room and its clock.
     void setOpen(bool open);

@@ -21,8 +21,10 @@ public:
 private:
     void created() override
     {
-        armButton(*this, On::click, [this] { linksOf(*this).openTileGame(number_); });
+        armButton(*this, On::click, [this] { decorefun(); });
     }
+
+    void decorefun() { linksOf(*this).openTileGame(number_); }
 
     int number_;
 };
@@ -48,7 +50,7 @@ constexpr std::array<const char*, std::tuple_size_v<decltype(Settings::tileGames
 
 /// A list of store links that two arrows move one entry at a time. Each arrow is named for the way the list moves.
 class MoreGamesPanel : public Clip {
-    static constexpr int entryCount = std::tuple_size_v<decltype(Settings::panelGames)>;
+    static constexpr int entryCount = std::tuple_size_v<decltype(Settings::linkArray)>;
     static constexpr qreal entryHeight = 162;
     static constexpr Duration moveTime = 500ms;
     /// The list makes no move from beyond its limits, and a move from beyond a last stop takes away the arrow.
@@ -67,9 +69,13 @@ class MoreGamesPanel : public Clip {
         down().pulse(pulseFactor, pulseTime, pulseRest);
         down().hide();
         for (int entry = 1; entry <= entryCount; ++entry)
-            armButton(list().child("link", entry), On::press, [this, entry] { linksOf(*this).openPanelGame(entry); });
-        armButton(child("close_mc"), On::press, [this] { tween({.y = closedY}, closeTime); });
+            armButton(list().child("link", entry), On::press, [this, entry] { linkAddFun(entry); });
+        armButton(child("close_mc"), On::press, [this] { closeBtnFun(); });
     }
+
+    void linkAddFun(int entry) { linksOf(*this).openPanelGame(entry); }
+    void closeBtnFun() { tween({.y = closedY}, closeTime); }
+    void endPanFun() { movePanVar_ = false; }
 
     void upFun()
     {
@@ -95,7 +101,7 @@ class MoreGamesPanel : public Clip {
         if (std::exchange(movePanVar_, true))
             return;
         arrowBack.show();
-        list().tween({.y = y}, moveTime, [this] { movePanVar_ = false; });
+        list().tween({.y = y}, moveTime, [this] { endPanFun(); });
     }
 
     static void swapArrows(Clip& spent, Clip& other)

@@ -17,7 +17,7 @@ public:
     /// A level's walkthrough video.
     void walkFun(int level);
     /// Entries and tiles count from 1.
-    void openPanelGame(int entry) { openStorePage(settings_.panelGames.at(entry - 1)); }
+    void openPanelGame(int entry) { openStorePage(settings_.linkArray.at(entry - 1)); }
     void openTileGame(int tile) { openStorePage(settings_.tileGames.at(tile - 1)); }
 
 private:

@@ -75,14 +75,9 @@ void Progress::final_refresh()
     }
 }
 
-qint64 Progress::overallScore() const
+Progress::Totals Progress::totalScrCalculation() const
 {
-    return sumOf(gameScore);
-}
-
-qint64 Progress::overallTime() const
-{
-    return sumOf(timeCount);
+    return {.overallScore = sumOf(gameScore), .overallTime = sumOf(timeCount)};
 }
 
 std::array<Progress::Result, 2> Progress::resultsOf(int level)

@@ -28,8 +28,10 @@ public:
     void final_refresh();
 
     /// Wide enough for any nine values.
-    qint64 overallScore() const;
-    qint64 overallTime() const;
+    struct Totals {
+        qint64 overallScore, overallTime;
+    };
+    Totals totalScrCalculation() const;
 
     int strloc = 1;              ///< The language's index.
     std::optional<QString> loc1; ///< The name of the language picked.

@@ -23,14 +23,14 @@ struct Settings {
     QString gamePrefix = "com.example.";
     QString thisGame = "pindle";
     /// The entries of the more-games panel, from the top.
-    std::array<QString, 17> panelGames{"thelastlamp",  "gullwing",    "mothhour",  "teaatthimble", "lowtideinn",
-                                       "borrowedsand", "underfern",   "cloudpost", "thetinqueen",  "minnowmill",
-                                       "snowedin",     "crumblekeep", "ninelocks", "belfrymice",   "theslowsleeper",
-                                       "drizzlewick",  "northofnorth"};
+    std::array<QString, 17> linkArray{"thelastlamp",  "gullwing",    "mothhour",  "teaatthimble", "lowtideinn",
+                                      "borrowedsand", "underfern",   "cloudpost", "thetinqueen",  "minnowmill",
+                                      "snowedin",     "crumblekeep", "ninelocks", "belfrymice",   "theslowsleeper",
+                                      "drizzlewick",  "northofnorth"};
     /// The games of the store-link tiles, in the order of their stage numbers.
-    std::array<QString, 17> tileGames{"keeperscove", "paperfleet",  "owllight",  panelGames[14], "thimblefair",
-                                      "hightideinn", "spiltsand",   thisGame,    "overfern",     "skyparcel",
-                                      "thetinking",  "pikepond",    "thawedout", "crumblemoat",  "belfrybats",
+    std::array<QString, 17> tileGames{"keeperscove", "paperfleet",  "owllight",  linkArray[14], "thimblefair",
+                                      "hightideinn", "spiltsand",   thisGame,    "overfern",    "skyparcel",
+                                      "thetinking",  "pikepond",    "thawedout", "crumblemoat", "belfrybats",
                                       "puddlewick",  "southofsouth"};
 
     /// The identifier of each level's walkthrough on the video site.

@@ -34,7 +34,7 @@ TEST(WholeGame, IsWonInOneRunAndKeepsTheLanguageAndAllNineScores)
     const Progress& kept = second.shell().progress();
     for (int level = 1; level <= levelCount; ++level)
         EXPECT_GT(kept.gameScore[level], 0) << "level " << level;
-    EXPECT_EQ(QString::number(kept.overallScore()), first.hands.clip("totalscore_mc").text());
+    EXPECT_EQ(QString::number(kept.totalScrCalculation().overallScore), first.hands.clip("totalscore_mc").text());
 }
 
 /// Any input at all, starting from somewhere in the middle of each level in turn.
@@ -105,10 +105,10 @@ TEST_P(Abuse, BreaksNothing)
         }
         ASSERT_NO_FATAL_FAILURE(returnToLevelSelect());
 
-        const qint64 seconds = game.shell().progress().overallTime();
+        const qint64 seconds = game.shell().progress().totalScrCalculation().overallTime;
         hands.wait(10s);
         ASSERT_EQ(game.screen(), screens::levelSelect) << "a room that was left has changed the screen";
-        ASSERT_EQ(game.shell().progress().overallTime(), seconds) << "a clock is running";
+        ASSERT_EQ(game.shell().progress().totalScrCalculation().overallTime, seconds) << "a clock is running";
     }
 }
 
