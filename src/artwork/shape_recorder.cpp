@@ -1,5 +1,6 @@
 #include "artwork/shape_recorder.h"
 
+#include "artwork/dashes.h"
 #include "artwork/path_pieces.h"
 
 #include <QPainter>
@@ -75,6 +76,10 @@ void ShapeRecorder::record(const QPainterPath& path, const QBrush& brush)
         shape.pen = pen;
         if (pen.brush().gradient())
             shape.pen.setBrush(fitted(pen.brush(), path));
+        if (pen.style() != Qt::SolidLine && brush.style() == Qt::NoBrush) {
+            shape.path = dashesOf(path, pen);
+            shape.pen.setStyle(Qt::SolidLine);
+        }
     } else if (brush.style() == Qt::NoBrush) {
         return;
     }

@@ -71,6 +71,26 @@ TEST_F(Painting, EachSmallChangeRepaintsLittleAndLeavesNothingStale)
     expectRepainted("no mask", false);
 }
 
+TEST(PaintingDashes, TheyStayInPlaceWhereAPatchIsPaintedAgain)
+{
+    SmallStage small;
+    Clip& top = small.show(R"(<g id="top" fill="none" stroke="#fff" stroke-width="12">
+        <ellipse cx="640" cy="360" rx="500" ry="250" stroke-dasharray="17 12"/>
+        <path d="M100 20h40v100" stroke-dasharray="30 10" stroke-dashoffset="-20"/>
+        <path d="M200 20h100" stroke-dasharray="0 40" stroke-linecap="round"/>
+        <rect data-name="patch" x="500" y="60" width="300" height="120" fill="#f00"/></g>)");
+    Painter painter(stageSize);
+    painter.paint(small.stage.root());
+    top.child("patch").hide();
+    painter.paint(small.stage.root());
+    EXPECT_EQ(differingPixels(painter.image(), small.hands.shot()), 0);
+
+    for (const QPoint dash : {QPoint(105, 20), {125, 20}, {140, 28}, {140, 45}, {240, 20}})
+        EXPECT_EQ(painter.image().pixelColor(dash), QColor(Qt::white)) << dash.x() << ',' << dash.y();
+    for (const QPoint gap : {QPoint(115, 20), {140, 35}, {220, 20}})
+        EXPECT_EQ(painter.image().pixelColor(gap), QColor(Qt::black)) << gap.x() << ',' << gap.y();
+}
+
 TEST_F(Painting, AMaskShowsSoftlyAndAFadedDrawingFadesAsAWhole)
 {
     picture.child("pair").geometry.alpha = 0.5;
