@@ -69,6 +69,12 @@ void Pointer::release(QPointF position)
         send(On::click, target);
 }
 
+void Pointer::cancel()
+{
+    pressed_.reset();
+    release(position_);
+}
+
 Clip& Pointer::targetAt(QPointF position) const
 {
     Clip* found = pick(root_, position, position, dragged_.lock().get());

@@ -21,6 +21,8 @@ public:
     void press(QPointF position);
     /// Sends no out, so what a finger has opened by coming over it stays open.
     void release(QPointF position);
+    /// The system has taken the press away: it is released where it is, and makes no click.
+    void cancel();
 
     QPointF position() const { return position_; }
     /// The deepest clip that would take a tap there; the root if there is none.

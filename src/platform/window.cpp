@@ -108,6 +108,14 @@ void Window::paintEvent(QPaintEvent*)
 void Window::resizeEvent(QResizeEvent*)
 {
     painter_.reset();
+    update(); // A window that shrinks uncovers nothing, so the system asks for no painting.
+}
+
+/// Nothing is painted while the window is out of sight, and the stage may have come to rest since.
+void Window::exposeEvent(QExposeEvent* event)
+{
+    QRasterWindow::exposeEvent(event);
+    nextStep_.start(0ms);
 }
 
 void Window::notify(const std::function<void()>& notice)
@@ -163,7 +171,7 @@ void Window::touchEvent(QTouchEvent* event)
         return point(&Pointer::press, event->points().front().position());
     }
     if (event->type() == QEvent::TouchCancel && std::exchange(finger_, std::nullopt))
-        return point(&Pointer::release, {-1, -1}); // Off the stage: it ends a drag, and clicks nothing.
+        return notify([this] { stage_->pointer().cancel(); });
 
     const QEventPoint* finger = finger_ ? event->pointById(*finger_) : nullptr;
     if (finger && finger->state() == QEventPoint::Released) {

@@ -29,6 +29,7 @@ struct Landmark {
 const Landmark britishFlagInHead{{1058, 674}, QColor("#cf142b")};
 const Landmark ukrainianFlagInHead{{1074, 685}, QColor("#ffd700")};
 const Landmark ukrainianFlagInList{{1064, 452}, QColor("#ffd700")};
+const Landmark forwardArrow{{1230, 340}, QColor("#fff3d6")};
 const Landmark yesButton{{436, 436}, QColor("#ab2e2d")};
 
 bool areAlike(QRgb one, QRgb other)
@@ -151,6 +152,16 @@ TEST_F(RealProgram, KeepsTheLanguagePickedUntilTheNextStart)
     ASSERT_TRUE(appears({ukrainianFlagInHead.point, Qt::black})) << "the window is gone";
     startGame();
     EXPECT_TRUE(appears(ukrainianFlagInHead));
+}
+
+TEST_F(RealProgram, FitsAStillScreenToAWindowThatShrinks)
+{
+    startGame();
+    ASSERT_TRUE(appears(britishFlagInHead));
+    click({356, 486}); // The play button. Unlike the title, the level select is quite still.
+    ASSERT_TRUE(appears(forwardArrow));
+    xdotool("getwindowfocus windowsize 640 360");
+    EXPECT_TRUE(appears({forwardArrow.point / 2, forwardArrow.colour}));
 }
 
 /// The walkthrough is played on a virtual clock, and each of its taps is copied to the window once that has caught up.

@@ -2,6 +2,7 @@
 #include "platform/window.h"
 #include "support/small_stage.h"
 
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ protected:
     /// Twice as wide as high, so that the stage is stretched unevenly.
     InWindow()
     {
-        Clip& top = show(R"(<g id="top"><rect width="1280" height="720"/></g>)");
+        Clip& top = show(R"(<g id="top"><rect x="-50" y="-50" width="1380" height="820" fill="#f00"/>
+            <rect data-name="cover" data-hidden="" width="1280" height="720" fill="#00f"/></g>)");
         for (const auto& [event, word] : {std::pair{On::press, "press"}, {On::move, "move"}, {On::click, "click"}}) {
             top.on(event, "note", [this, word = word](const PointerEvent& sent) {
                 log += QString("%1 %2,%3; ").arg(word).arg(sent.position.x()).arg(sent.position.y()).toStdString();
@@ -48,6 +50,35 @@ TEST_F(InWindow, OnlyTheFirstFingerCounts)
     touch().move(1, {120, 100}, &window);
     touch().release(1, {120, 100}, &window);
     EXPECT_EQ(log, "press 20,40; move 40,40; click 40,40; ");
+}
+
+TEST_F(InWindow, ATouchThatTheSystemTakesAwayEndsWhereItWasAndClicksNothing)
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window, screen.get()).press(0, {10, 10}, &window);
+    std::optional<QPointF> letGoAt;
+    stage.pointer().grab(
+        stage.root(), [](QPointF) {}, [&](QPointF point) { letGoAt = point; });
+    QTouchEvent cancel(QEvent::TouchCancel, screen.get());
+    QCoreApplication::sendEvent(&window, &cancel);
+    EXPECT_EQ(log, "press 20,40; ");
+    EXPECT_EQ(letGoAt, QPointF(20, 40));
+}
+
+TEST_F(InWindow, WhatChangedWhileItWasHiddenIsShownWhenItReturns)
+{
+    const auto shows = [&](QColor colour) {
+        return QTest::qWaitFor(
+            [&] { return window.screen()->grabWindow(window.winId()).toImage().pixelColor(300, 90) == colour; });
+    };
+    ASSERT_TRUE(shows(Qt::red));
+    window.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isExposed(); }));
+    window.onBackKey = [&] { hands.clip("cover").show(); };
+    QTest::keyClick(&window, Qt::Key_Back);
+    QTest::qWait(20); // The window falls asleep.
+    window.show();
+    EXPECT_TRUE(shows(Qt::blue));
 }
 
 TEST_F(InWindow, BackAndEscapeAreTheBackKey)
