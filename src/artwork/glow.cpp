@@ -15,13 +15,14 @@ int radiusOf(const Glow& glow, qreal scale)
 std::vector<float> blurAndTurn(const std::vector<float>& values, int width, int height, int radius)
 {
     std::vector<float> turned(values.size());
+    const float share = 1 / float(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
         const float* row = &values[size_t(y) * size_t(width)];
         float sum = 0;
         for (int x = -radius; x < width; ++x) {
             sum += (x + radius < width ? row[x + radius] : 0) - (x > radius ? row[x - radius - 1] : 0);
             if (x >= 0)
-                turned[size_t(x) * size_t(height) + size_t(y)] = sum / float(2 * radius + 1);
+                turned[size_t(x) * size_t(height) + size_t(y)] = sum * share;
         }
     }
     return turned;

@@ -5,13 +5,14 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 
 namespace pindle {
 namespace {
 
 /// Bands are painted side by side on all cores. Each pays again for the outlines that cross it, so none is tiny.
-constexpr int pixelsPerBand = 40'000;
+constexpr int pixelsPerBand = 6'000;
 constexpr int bandsPerCore = 2;
 /// Beyond this, a few large rectangles are cheaper to paint than many small ones.
 constexpr int mostRectangles = 12;
@@ -25,6 +26,20 @@ QPainterPath privateCopy(const QPainterPath& path)
     return copy;
 }
 
+/// Whether one opaque shape of the item covers the whole area. Only rectangles are considered.
+bool hides(const PaintItem& item, const QRect& area)
+{
+    if (!item.drawing || item.alpha < 1 || item.crop || !item.bounds.contains(area))
+        return false;
+    constexpr int elementsOfARectangle = 5;
+    const QRectF wanted = item.transform.inverted().mapRect(QRectF(area));
+    return std::ranges::any_of(item.drawing->shapes(), [&](const Shape& shape) {
+        return shape.bounds.contains(wanted) && shape.opacity == 1 &&
+               shape.path.elementCount() == elementsOfARectangle && shape.brush.isOpaque() &&
+               privateCopy(shape.path).contains(shape.transform.inverted().mapRect(wanted));
+    });
+}
+
 /// A painter for one part of a layer. Items are handed over in the layer's coordinates.
 class Patch {
 public:
@@ -32,9 +47,12 @@ public:
 
     void paint(const std::vector<PaintItem>& items)
     {
-        for (const PaintItem& item : items) {
-            if (item.bounds.intersects(area_))
-                paint(item);
+        // Nothing under a wall, a card or the bar can be seen.
+        const auto cover =
+            std::find_if(items.rbegin(), items.rend(), [this](const PaintItem& item) { return hides(item, area_); });
+        for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
+            if (item->bounds.intersects(area_))
+                paint(*item);
         }
     }
 
@@ -58,8 +76,10 @@ private:
     void paintAsOne(const PaintItem& item)
     {
         painter_.setOpacity(item.alpha);
-        if (!item.bitmap.isNull())
-            return painter_.drawImage(item.transform.map(QPoint()), item.bitmap);
+        if (!item.bitmap.isNull()) {
+            painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+            return painter_.drawImage(item.bounds, item.bitmap);
+        }
 
         const QRect part = item.bounds & area_;
         QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);

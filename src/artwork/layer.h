@@ -17,7 +17,7 @@ class Layer;
 /// One thing to paint, in the pixels of its layer: a drawing, a bitmap, or another layer seen through a mask.
 struct PaintItem {
     std::shared_ptr<const Drawing> drawing{};
-    QImage bitmap{};
+    QImage bitmap{}; ///< Stretched over the bounds.
     std::shared_ptr<const Layer> masked{};
     std::vector<PaintItem> mask{};
 

@@ -21,6 +21,11 @@ bool coversMostOf(const QRegion& region, const QRect& area)
     return 2 * box.width() * box.height() > area.width() * area.height();
 }
 
+QRect shrunk(const QRect& rect)
+{
+    return QTransform::fromScale(coarseScale, coarseScale).mapRect(QRectF(rect)).toAlignedRect();
+}
+
 /// The drawings among the items, for a layer of lower resolution. Halos are left out.
 std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
 {
@@ -30,7 +35,7 @@ std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
         if (!item.drawing)
             continue;
         item.transform *= shrink;
-        item.bounds = shrink.mapRect(QRectF(item.bounds)).toAlignedRect();
+        item.bounds = shrunk(item.bounds);
         if (item.crop)
             item.crop = shrink.map(*item.crop);
         result.push_back(std::move(item));
@@ -140,18 +145,19 @@ void Painter::addGlowing(std::vector<PaintItem>& items, const Clip& clip, const 
     if (bounds.isEmpty())
         return;
 
-    const int reach = glowReach(glow, toPixels_.m11());
-    bounds.adjust(-reach, -reach, reach, reach);
+    // A halo is a blur, so nothing is lost by making it at half the resolution.
+    const qreal scale = toPixels_.m11() * coarseScale;
+    const int reach = glowReach(glow, scale);
+    const QRect coarseBounds = shrunk(bounds).adjusted(-reach, -reach, reach, reach);
     const auto makeHalo = [&] {
-        Layer picture(bounds.size(), Qt::transparent, bounds.topLeft());
-        picture.replaceItems(contents);
+        Layer picture(coarseBounds.size(), Qt::transparent, coarseBounds.topLeft());
+        picture.replaceItems(coarsened(contents));
         picture.repaint();
-        return haloOf(picture.image(), glow, toPixels_.m11());
+        return haloOf(picture.image(), glow, scale);
     };
     items.push_back({.bitmap = halos_.get(key, makeHalo),
-                     .transform = QTransform::fromTranslate(bounds.x(), bounds.y()),
                      .crop = context.crop,
-                     .bounds = bounds});
+                     .bounds = {coarseBounds.topLeft() / coarseScale, coarseBounds.size() / coarseScale}});
     std::ranges::move(contents, std::back_inserter(items));
 }
 
