@@ -32,11 +32,12 @@ void addDashes(QPainterPath& dashes, const QPolygonF& line, const QList<qreal>& 
     for (qsizetype index = 1; index < line.size(); ++index) {
         const QLineF segment(line[index - 1], line[index]);
         const qreal length = segment.length();
-        for (; stepEnd < length; nextStep()) {
+        while (stepEnd < length) {
             if (isDash())
                 dashes.lineTo(segment.pointAt(stepEnd / length));
             else
                 dashes.moveTo(segment.pointAt(stepEnd / length));
+            nextStep();
         }
         if (isDash())
             dashes.lineTo(segment.p2());
