@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace pindle {
 namespace {
@@ -26,18 +27,43 @@ QPainterPath privateCopy(const QPainterPath& path)
     return copy;
 }
 
-/// Whether one opaque shape of the item covers the whole area. Only rectangles are considered.
+/// The pixels that a shape certainly paints over, or none if it is not an upright, opaque rectangle.
+QRect solidPixels(const Shape& shape, const QTransform& toLayer)
+{
+    constexpr int elementsOfARectangle = 5;
+    const QPainterPath& path = shape.path;
+    if (shape.opacity < 1 || !shape.brush.isOpaque() || path.elementCount() != elementsOfARectangle ||
+        toLayer.type() > QTransform::TxScale)
+        return {};
+    const QRectF box = path.boundingRect();
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element corner = path.elementAt(index);
+        if ((corner.x != box.left() && corner.x != box.right()) || (corner.y != box.top() && corner.y != box.bottom()))
+            return {};
+    }
+    // Only whole pixels: the edges are antialiased.
+    const QRectF inPixels = toLayer.mapRect(box);
+    return QRect(QPoint(int(std::ceil(inPixels.left())), int(std::ceil(inPixels.top()))),
+                 QPoint(int(std::floor(inPixels.right())) - 1, int(std::floor(inPixels.bottom())) - 1));
+}
+
+/// Whether the item's opaque rectangles together cover the whole area, as a wall, a card or the bar does.
 bool hides(const PaintItem& item, const QRect& area)
 {
     if (!item.drawing || item.alpha < 1 || item.crop || !item.bounds.contains(area))
         return false;
-    constexpr int elementsOfARectangle = 5;
     const QRectF wanted = item.transform.inverted().mapRect(QRectF(area));
-    return std::ranges::any_of(item.drawing->shapes(), [&](const Shape& shape) {
-        return shape.bounds.contains(wanted) && shape.opacity == 1 &&
-               shape.path.elementCount() == elementsOfARectangle && shape.brush.isOpaque() &&
-               privateCopy(shape.path).contains(shape.transform.inverted().mapRect(wanted));
-    });
+    QRegion uncovered(area);
+    for (const Shape& shape : item.drawing->shapes()) {
+        if (!shape.bounds.intersects(wanted))
+            continue;
+        if (const QRect solid = solidPixels(shape, shape.transform * item.transform); solid.intersects(area)) {
+            uncovered -= solid;
+            if (uncovered.isEmpty())
+                return true;
+        }
+    }
+    return false;
 }
 
 /// A painter for one part of a layer. Items are handed over in the layer's coordinates.

@@ -91,6 +91,26 @@ TEST(PaintingDashes, TheyStayInPlaceWhereAPatchIsPaintedAgain)
         EXPECT_EQ(painter.image().pixelColor(gap), QColor(Qt::black)) << gap.x() << ',' << gap.y();
 }
 
+/// What lies under opaque rectangles is left out of a repaint; what only seems to be covered is not.
+TEST(PaintingCovers, LeaveOutOnlyWhatIsReallyHidden)
+{
+    SmallStage small;
+    Clip& top = small.show(R"(<g id="top">
+        <rect data-name="beside" data-hidden="" x="306" y="104" width="12" height="20" fill="#f00"/>
+        <rect data-name="under" data-hidden="" x="150" y="150" width="50" height="50" fill="#f00"/>
+        <path d="M100 100L300 100L340 300L100 300z" fill="#00f"/>
+        <rect x="100.5" y="140" width="60" height="80" fill="#0f0"/><rect x="160.5" y="140" width="60" height="80" fill="#0f0"/></g>)");
+    Painter painter(stageSize);
+    painter.paint(small.stage.root());
+    top.child("beside").show();
+    top.child("under").show();
+    EXPECT_FALSE(painter.paint(small.stage.root()).isEmpty());
+
+    EXPECT_EQ(painter.image().pixelColor(315, 110), QColor(Qt::red)) << "beside a slanted edge";
+    EXPECT_EQ(painter.image().pixelColor(175, 175), QColor(Qt::green)) << "under two rectangles side by side";
+    EXPECT_EQ(differingPixels(painter.image(), small.hands.shot()), 0);
+}
+
 TEST_F(Painting, AMaskShowsSoftlyAndAFadedDrawingFadesAsAWhole)
 {
     picture.child("pair").geometry.alpha = 0.5;
