@@ -7,10 +7,11 @@
 namespace pindle {
 namespace {
 
-/// A piece is full at this many elements, or once its outlines laid side by side are this wide. Below that, one more
-/// shape costs more than it saves.
+/// A piece is full at this many elements, or once its outlines laid side by side are this wide, or stacked this tall.
+/// Below that, one more shape costs more than it saves. Tall outlines share many rows, as the rays of a sun do.
 constexpr int elementsPerPiece = 48;
 constexpr qreal widthPerPiece = 300;
+constexpr qreal heightPerPiece = 40;
 
 std::vector<QPainterPath> outlinesOf(const QPainterPath& path)
 {
@@ -56,14 +57,16 @@ std::vector<QPainterPath> piecesOf(const QPainterPath& path, bool keepsOverlaps)
         joined[clusters[index]].addPath(outlines[index]);
 
     std::vector<QPainterPath> pieces;
-    qreal width = 0;
+    qreal width = 0, height = 0;
     for (const auto& [number, cluster] : joined) {
-        if (pieces.empty() || pieces.back().elementCount() >= elementsPerPiece || width >= widthPerPiece) {
+        if (pieces.empty() || pieces.back().elementCount() >= elementsPerPiece || width >= widthPerPiece ||
+            height >= heightPerPiece) {
             pieces.emplace_back().setFillRule(path.fillRule());
-            width = 0;
+            width = height = 0;
         }
         pieces.back().addPath(cluster);
         width += cluster.controlPointRect().width();
+        height += cluster.controlPointRect().height();
     }
     return pieces;
 }
