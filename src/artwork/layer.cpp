@@ -1,174 +1,23 @@
 #include "artwork/layer.h"
 
+#include "artwork/patch.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QSemaphore>
-#include <QSet>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 namespace pindle {
 namespace {
 
-/// Bands are painted side by side on all cores. Each pays again for the outlines that cross it, so none is tiny.
-constexpr int pixelsPerBand = 6'000;
-constexpr int bandsPerCore = 2;
-/// Beyond this, a few large rectangles are cheaper to paint than many small ones.
-constexpr int mostRectangles = 12;
-
-/// A path caches what the rasteriser derives from it, so threads must not share one.
-QPainterPath privateCopy(const QPainterPath& path)
-{
-    QPainterPath copy;
-    copy.addPath(path);
-    copy.setFillRule(path.fillRule());
-    return copy;
-}
-
-/// The pixels that a shape certainly paints over, or none if it is not an upright, opaque rectangle.
-QRect solidPixels(const Shape& shape, const QTransform& toLayer)
-{
-    constexpr int elementsOfARectangle = 5;
-    const QPainterPath& path = shape.path;
-    if (shape.opacity < 1 || !shape.brush.isOpaque() || path.elementCount() != elementsOfARectangle ||
-        toLayer.type() > QTransform::TxScale)
-        return {};
-    const QRectF box = path.boundingRect();
-    for (int index = 0; index < path.elementCount(); ++index) {
-        const QPainterPath::Element corner = path.elementAt(index);
-        if ((corner.x != box.left() && corner.x != box.right()) || (corner.y != box.top() && corner.y != box.bottom()))
-            return {};
-    }
-    // Only whole pixels: the edges are antialiased.
-    const QRectF inPixels = toLayer.mapRect(box);
-    return QRect(QPoint(int(std::ceil(inPixels.left())), int(std::ceil(inPixels.top()))),
-                 QPoint(int(std::floor(inPixels.right())) - 1, int(std::floor(inPixels.bottom())) - 1));
-}
-
-/// Whether the item's opaque rectangles together cover the whole area, as a wall, a card or the bar does.
-bool hides(const PaintItem& item, const QRect& area)
-{
-    if (!item.drawing || item.alpha < 1 || item.crop || !item.bounds.contains(area))
-        return false;
-    const QRectF wanted = item.transform.inverted().mapRect(QRectF(area));
-    QRegion uncovered(area);
-    for (const Shape& shape : item.drawing->shapes()) {
-        if (!shape.bounds.intersects(wanted))
-            continue;
-        if (const QRect solid = solidPixels(shape, shape.transform * item.transform); solid.intersects(area)) {
-            uncovered -= solid;
-            if (uncovered.isEmpty())
-                return true;
-        }
-    }
-    return false;
-}
-
-/// A painter for one part of a layer. Items are handed over in the layer's coordinates.
-class Patch {
-public:
-    Patch(QImage& image, QRect area) : painter_(&image), area_(area) { painter_.setRenderHint(QPainter::Antialiasing); }
-
-    void paint(const std::vector<PaintItem>& items)
-    {
-        // Nothing under a wall, a card or the bar can be seen.
-        const auto cover =
-            std::find_if(items.rbegin(), items.rend(), [this](const PaintItem& item) { return hides(item, area_); });
-        for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
-            if (item->bounds.intersects(area_))
-                paint(*item);
-        }
-    }
-
-private:
-    QTransform toPatch() const { return QTransform::fromTranslate(-area_.x(), -area_.y()); }
-
-    void paint(const PaintItem& item)
-    {
-        painter_.setTransform(toPatch());
-        if (item.crop)
-            painter_.setClipPath(privateCopy(*item.crop));
-        if (item.drawing && (item.alpha == 1 || item.drawing->shapes().size() == 1))
-            paintShapes(item, item.alpha);
-        else
-            paintAsOne(item);
-        if (item.crop)
-            painter_.setClipping(false);
-    }
-
-    /// Through a bitmap, so that a faded drawing's shapes do not show through each other.
-    void paintAsOne(const PaintItem& item)
-    {
-        painter_.setOpacity(item.alpha);
-        if (!item.bitmap.isNull()) {
-            painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-            return painter_.drawImage(item.bounds, item.bitmap);
-        }
-
-        const QRect part = item.bounds & area_;
-        QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        if (Patch inner(image, part); item.drawing) {
-            inner.paintShapes(item, 1);
-        } else {
-            inner.paint(item.mask);
-            inner.painter_.setTransform(inner.toPatch());
-            inner.painter_.setOpacity(1);
-            inner.painter_.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            inner.painter_.drawImage(part.topLeft(), item.masked->image(), part);
-        }
-        painter_.drawImage(part.topLeft(), image);
-    }
-
-    void paintShapes(const PaintItem& item, qreal alpha)
-    {
-        const QTransform transform = item.transform * toPatch();
-        const QRectF wanted = item.transform.inverted().mapRect(QRectF((item.bounds & area_).adjusted(-1, -1, 1, 1)));
-        for (const Shape& shape : item.drawing->shapes()) {
-            if (!shape.bounds.intersects(wanted))
-                continue;
-            painter_.setTransform(shape.transform * transform);
-            painter_.setOpacity(shape.opacity * alpha);
-            painter_.setBrush(shape.brush);
-            painter_.setPen(shape.pen);
-            painter_.drawPath(privateCopy(shape.path));
-        }
-    }
-
-    QPainter painter_;
-    QRect area_;
-};
-
-/// A region's own rectangles are slivers wherever two changes share rows; these are boxes around each cluster.
-std::vector<QRect> clustersOf(const QRegion& region)
-{
-    std::vector<QRect> clusters;
-    for (QRect rect : region) {
-        const auto absorb = [&rect](const QRect& other) {
-            const bool touches = other.intersects(rect.adjusted(-1, -1, 1, 1));
-            if (touches)
-                rect |= other;
-            return touches;
-        };
-        while (std::erase_if(clusters, absorb) > 0) {}
-        clusters.push_back(rect);
-    }
-    return clusters.size() > mostRectangles ? std::vector{region.boundingRect()} : clusters;
-}
-
-std::vector<QRect> bandsOf(const QRegion& region, int cores)
-{
-    std::vector<QRect> bands;
-    for (const QRect& rect : clustersOf(region)) {
-        const int count = std::clamp(rect.width() * rect.height() / pixelsPerBand, 1, cores * bandsPerCore);
-        const int rows = (rect.height() + count - 1) / count;
-        for (int top = rect.top(); top <= rect.bottom(); top += rows)
-            bands.push_back(QRect(rect.left(), top, rect.width(), rows) & rect);
-    }
-    return bands;
-}
+/// A change over a quarter of a layer or more is large enough to stand on a still part, and an item half that size
+/// that comes or moves begins the top of the list.
+constexpr int largeShare = 4;
+/// A still part that goes unused for this many repaints is let go.
+constexpr int framesAStillPartWaits = 4;
 
 } // namespace
 
@@ -189,36 +38,125 @@ Layer::Layer(QSize size, QColor background, QPoint origin)
 
 QRegion Layer::replaceItems(std::vector<PaintItem> items)
 {
+    std::vector<Print> prints;
+    prints.reserve(items.size());
+    for (const PaintItem& item : items)
+        prints.push_back({item.fingerprint(), item.bounds});
+
     // Clips never change places in the painting order, so it is enough to see which items came and which went.
-    QRegion changed;
-    const auto addMissing = [&changed](const std::vector<PaintItem>& these, const std::vector<PaintItem>& from) {
-        QHash<size_t, int> present;
-        for (const PaintItem& item : from)
-            ++present[item.fingerprint()];
-        for (const PaintItem& item : these) {
-            if (--present[item.fingerprint()] < 0)
-                changed += item.bounds;
-        }
+    std::vector<bool> isNew;
+    const QRegion changed = (differenceOf(prints, prints_, &isNew) + differenceOf(prints_, prints)) & area();
+    const auto isLargeItem = [this](const Print& print) {
+        return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
     };
-    addMissing(items, items_);
-    addMissing(items_, items);
+    topStart_ = prints.size();
+    for (size_t index = 0; index < prints.size() && topStart_ == prints.size(); ++index) {
+        if (isNew[index] && isLargeItem(prints[index]))
+            topStart_ = index;
+    }
     items_ = std::move(items);
-    invalidate(changed);
-    return changed & area();
+    prints_ = std::move(prints);
+    stale_ += changed;
+    return changed;
 }
 
-template <class Paint> void Layer::inBands(const QRegion& region, const Paint& paint)
+void Layer::invalidate(const QRegion& region)
+{
+    if (region.isEmpty())
+        return;
+    stale_ += region & area();
+    // Fingerprints cannot show such a change, so no part of the list can be trusted to be still.
+    stillPart_.reset();
+    lastBottom_.clear();
+}
+
+QRegion Layer::differenceOf(std::span<const Print> these, std::span<const Print> those, std::vector<bool>* isNew)
+{
+    QHash<size_t, int> present;
+    for (const Print& print : those)
+        ++present[print.fingerprint];
+    QRegion missing;
+    if (isNew)
+        isNew->assign(these.size(), false);
+    for (size_t index = 0; index < these.size(); ++index) {
+        if (--present[these[index].fingerprint] < 0) {
+            missing += these[index].bounds;
+            if (isNew)
+                (*isNew)[index] = true;
+        }
+    }
+    return missing;
+}
+
+int Layer::pixels() const
+{
+    return image_.width() * image_.height();
+}
+
+bool Layer::isLarge(const QRegion& region) const
+{
+    int count = 0;
+    for (const QRect& rect : region)
+        count += rect.width() * rect.height();
+    return largeShare * count >= pixels();
+}
+
+const Layer::StillPart* Layer::stillPartFor(const QRegion& region)
+{
+    if (!keepsStillPart)
+        return nullptr;
+    if (topStart_ == 0 || topStart_ == items_.size() || !isLarge(region)) {
+        lastBottom_.clear();
+        if (stillPart_ && ++stillPart_->framesUnused > framesAStillPartWaits)
+            stillPart_.reset();
+        return nullptr;
+    }
+
+    const std::span<const Print> bottom(prints_.data(), topStart_);
+    const std::span<const PaintItem> bottomItems(items_.data(), topStart_);
+    const auto paintBottom = [&](QImage& image, const QRegion& where) {
+        inBands(image, where, [&](QImage& view, QRect band) {
+            view.fill(background_);
+            Patch(view, band).paint(bottomItems);
+        });
+    };
+    if (stillPart_) {
+        // Small changes under the top, such as rain at a window, are painted into the still part as well.
+        const QRegion outdated =
+            (differenceOf(bottom, stillPart_->prints) + differenceOf(stillPart_->prints, bottom)) & area();
+        if (!isLarge(outdated)) {
+            paintBottom(stillPart_->image, outdated);
+            stillPart_->prints.assign(bottom.begin(), bottom.end());
+            stillPart_->framesUnused = 0;
+            return &*stillPart_;
+        }
+        stillPart_.reset();
+    }
+
+    // A part is made on the second large change in a row over much the same bottom: an animation is going on above it.
+    const bool wasStill =
+        !lastBottom_.empty() && !isLarge(differenceOf(bottom, lastBottom_) + differenceOf(lastBottom_, bottom));
+    lastBottom_.assign(bottom.begin(), bottom.end());
+    if (!wasStill)
+        return nullptr;
+    StillPart& part = stillPart_.emplace(StillPart{.image = QImage(image_.size(), image_.format())});
+    paintBottom(part.image, area());
+    part.prints = lastBottom_;
+    return &part;
+}
+
+template <class Paint> void Layer::inBands(QImage& image, const QRegion& region, const Paint& paint) const
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const std::vector<QRect> bands = bandsOf(region, pool.maxThreadCount());
-    uchar* const pixels = image_.bits();
+    uchar* const pixels = image.bits();
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t index = next++; index < bands.size(); index = next++) {
             const QRect band = bands[index];
             const QPoint corner = band.topLeft() - origin_;
-            QImage view(pixels + corner.y() * image_.bytesPerLine() + corner.x() * qsizetype(sizeof(QRgb)),
-                        band.width(), band.height(), image_.bytesPerLine(), image_.format());
+            QImage view(pixels + corner.y() * image.bytesPerLine() + corner.x() * qsizetype(sizeof(QRgb)), band.width(),
+                        band.height(), image.bytesPerLine(), image.format());
             paint(view, band);
         }
     };
@@ -239,17 +177,25 @@ template <class Paint> void Layer::inBands(const QRegion& region, const Paint& p
 
 QRegion Layer::repaint()
 {
-    inBands(stale_, [this](QImage& view, QRect band) {
-        view.fill(background_);
-        Patch(view, band).paint(items_);
-    });
+    if (const StillPart* still = stillPartFor(stale_)) {
+        const std::span<const PaintItem> top(items_.begin() + qsizetype(topStart_), items_.end());
+        inBands(image_, stale_, [&](QImage& view, QRect band) {
+            QPainter(&view).drawImage(QPoint(), still->image, band.translated(-origin_));
+            Patch(view, band).paint(top);
+        });
+    } else {
+        inBands(image_, stale_, [this](QImage& view, QRect band) {
+            view.fill(background_);
+            Patch(view, band).paint(items_);
+        });
+    }
     return std::exchange(stale_, {});
 }
 
 void Layer::standIn(const Layer& coarse)
 {
     stale_ = area();
-    inBands(stale_, [&](QImage& view, QRect band) {
+    inBands(image_, stale_, [&](QImage& view, QRect band) {
         QPainter painter(&view);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(area().translated(-band.topLeft()), coarse.image());

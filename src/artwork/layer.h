@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace pindle {
@@ -37,7 +38,8 @@ public:
 
     /// Takes the new list and gives the region in which it differs from the old one. Paints nothing yet.
     QRegion replaceItems(std::vector<PaintItem> items);
-    void invalidate(const QRegion& region) { stale_ += region & area(); }
+    /// For a change that the items do not show, such as new pixels in a masked layer.
+    void invalidate(const QRegion& region);
     /// Paints all that has changed since the last time, and gives that region.
     QRegion repaint();
     /// Stretches another layer over this one in place of painting the items. All of it is stale afterwards.
@@ -47,14 +49,46 @@ public:
     const QImage& image() const { return image_; }
     QRect area() const { return {origin_, image_.size()}; }
 
+    /// Whether, while large changes go on over a part of the list that stays still, as when a panel slides over a
+    /// room, that part is kept as a bitmap. It costs one more image of the layer's size for as long as it lasts.
+    bool keepsStillPart = false;
+
 private:
-    template <class Paint> void inBands(const QRegion& region, const Paint& paint);
+    /// What an item paints, for comparing lists.
+    struct Print {
+        size_t fingerprint;
+        QRect bounds;
+    };
+    /// The bottom of the list, painted on its own.
+    struct StillPart {
+        QImage image;
+        std::vector<Print> prints;
+        int framesUnused = 0;
+    };
+
+    /// The region where those lack what these paint; with `isNew`, also which of these are missing from those.
+    static QRegion differenceOf(std::span<const Print> these, std::span<const Print> those,
+                                std::vector<bool>* isNew = nullptr);
+    int pixels() const;
+    bool isLarge(const QRegion& region) const;
+    /// Paints the region of an image of the layer's size in bands, side by side.
+    template <class Paint> void inBands(QImage& image, const QRegion& region, const Paint& paint) const;
+    /// The still part that a repaint of the region can stand on, brought up to date. It is made once the same bottom
+    /// has stood under a large change twice in a row.
+    const StillPart* stillPartFor(const QRegion& region);
 
     QImage image_;
     QColor background_;
     QPoint origin_;
     std::vector<PaintItem> items_;
+    std::vector<Print> prints_;
     QRegion stale_;
+
+    /// The first item to come or move that is large, as a panel sliding in; or the end of the list.
+    size_t topStart_ = 0;
+    /// What stood under the top at the last repaint, if it was large.
+    std::vector<Print> lastBottom_;
+    std::optional<StillPart> stillPart_;
 };
 
 } // namespace pindle

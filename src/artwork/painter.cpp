@@ -50,6 +50,7 @@ Painter::Painter(QSize size, QRectF view)
                     .translate(-view.x(), -view.y())),
       screen_(size, Qt::black), coarse_(size * coarseScale, Qt::black)
 {
+    screen_.keepsStillPart = true;
 }
 
 QRegion Painter::paint(const Clip& root, bool zooming)

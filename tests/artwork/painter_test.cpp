@@ -71,6 +71,37 @@ TEST_F(Painting, EachSmallChangeRepaintsLittleAndLeavesNothingStale)
     expectRepainted("no mask", false);
 }
 
+/// A large change over a still room stands on a bitmap of the room, which must follow any change in the room itself.
+TEST(PaintingOverAStillRoom, ShowsWhatTheRoomDoes)
+{
+    SmallStage small;
+    Clip& top = small.show(R"|(<g id="top">
+        <g data-name="room"><rect width="1280" height="720" fill="#468"/><circle cx="300" cy="300" r="120" fill="#8ac"/>
+          <use data-name="dial" href="common/locks.svg#digit-dial" x="200" y="200"/>
+          <text data-name="txt" data-field="100 400 300 50" font-size="30" fill="#fff">one</text></g>
+        <g data-name="card"><rect width="700" height="500" fill="#c84"/><circle cx="350" cy="250" r="90" fill="#fff"/></g></g>)|");
+    Clip& room = top.child("room");
+    Clip& card = top.child("card");
+    Painter painter(stageSize);
+    const auto expectSame = [&](const std::string& when) {
+        painter.paint(small.stage.root());
+        EXPECT_EQ(differingPixels(painter.image(), small.hands.shot()), 0) << when;
+    };
+    expectSame("at first");
+    for (int frame = 0; frame < 14; ++frame) {
+        // The room changes once while the card rests, and once as it moves.
+        if (frame == 5)
+            room.child("dial").nextFrame();
+        else
+            card.moveTo({560 - 40.0 * frame, 100});
+        if (frame == 10)
+            room.child("txt").setText("three");
+        expectSame("frame " + std::to_string(frame));
+    }
+    room.child("dial").nextFrame();
+    expectSame("a small change after the slide");
+}
+
 TEST(PaintingDashes, TheyStayInPlaceWhereAPatchIsPaintedAgain)
 {
     SmallStage small;
