@@ -77,8 +77,10 @@ protected:
             hands.wait(1100ms);
             for (const Hands::Target& target : hands.targets()) {
                 const std::string name = target.clip->name();
+                // An open language list covers the play button; picking from it closes it.
                 if (name == "no_btn" || name == "levelSelectBtn" || name == "nextbtnn" || name == "Again_btn" ||
-                    name == "play_btn" || name == "options" || (name.starts_with("close") && name != "closeOp")) {
+                    name == "play_btn" || name == "options" || name == "lb1" ||
+                    (name.starts_with("close") && name != "closeOp")) {
                     hands.tap(target.point);
                     break;
                 }
