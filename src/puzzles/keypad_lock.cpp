@@ -29,6 +29,7 @@ void KeypadLock::startfun()
     for (int digit = row_.hasZero ? 0 : 1; digit <= 9; ++digit)
         wireKey(digit, [this, digit] { s1_fun(digit); });
     wireKey(clearKey, [this] { child("txt").setText({}); });
+    child("p", clearKey).showsHandCursor = row_.clearKeyShowsHand;
 }
 
 void KeypadLock::wireKey(int number, Action action)

@@ -10,6 +10,8 @@ class KeypadLock : public Lock {
 public:
     struct Row {
         bool hasZero = true;
+        /// Keys that are plain clips show the hand cursor on their digits only.
+        bool clearKeyShowsHand = true;
         QString code;
         Condition needs;
         Step finish;

@@ -42,6 +42,7 @@ void bindLocks(Library& library)
                             .life = opening(wardrobe, "s11", bookOpened, useUp(book))});
     library.bind<KeypadLock>("l2puz4", // On the phone
                              {.hasZero = false,
+                              .clearKeyShowsHand = false,
                               .code = "911",
                               .needs = taken(card),
                               .finish = {useUp(card), set(callMade), showFrame(phoneInPanel, ringing)}});

@@ -111,6 +111,9 @@ void InventoryBar::moveprev_inv()
 {
     scount1_ = std::max(scount1_ - 1, 0);
     layOut();
+    // Paging back, a next arrow that is switched off always has the plain switched-off look.
+    if (room_.child(layout_.nextBlocker).isVisible())
+        room_.child(layout_.next).geometry.alpha = layout_.switchedOffAlpha;
 }
 
 /// The first empty slot, or 0.

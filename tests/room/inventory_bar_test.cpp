@@ -92,6 +92,19 @@ TEST_F(Bar, OfTheLaterRoomsReachesItsFourthPage)
     EXPECT_EQ(hands.clip("next_inv").geometry.alpha, 0.58);
 }
 
+TEST_F(Bar, PagesBackToAPageWhoseNextOneHasEmptiedWithThePlainSwitchedOffLook)
+{
+    start(3, 12);
+    hands.tap("next_inv");
+    hands.tap("next_inv");
+    EXPECT_EQ(seen(), "< 11 12 . . . -");
+    bar->useUp({11});
+    bar->useUp({12});
+    hands.tap("prev_inv");
+    EXPECT_EQ(seen(), "< 6 7 8 9 10 -");
+    EXPECT_EQ(hands.clip("next_inv").geometry.alpha, 0.5);
+}
+
 TEST_F(Bar, NeverBringsBackAnItemUsedUpWhileItWasAway)
 {
     start(1, 3);
