@@ -1,6 +1,7 @@
 // Pindle: puts the game on the real platform and runs it.
 #include "app/game.h"
 #include "platform/file_store.h"
+#include "platform/heap.h"
 #include "platform/house_adverts.h"
 #include "platform/speakers.h"
 #include "platform/system_browser.h"
@@ -14,6 +15,7 @@ using namespace pindle;
 
 int main(int argc, char** argv)
 {
+    giveBackLargeBlocks();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Pindle");
     QGuiApplication::setDesktopFileName("pindle");
@@ -27,7 +29,12 @@ int main(int argc, char** argv)
     HouseAdverts adverts(game.stage());
 
     // Two thirds of a frame, which leaves the preloader time to move.
-    const auto loadSome = [&artwork] { return artwork.preload(22ms); };
+    const auto loadSome = [&artwork, isDone = false]() mutable {
+        const double done = artwork.preload(22ms);
+        if (done == 1 && !std::exchange(isDone, true))
+            giveBackFreedPages(); // What the files were read into.
+        return done;
+    };
     game.start({store, speakers, browser, adverts, window, loadSome});
     window.present(game.stage());
     return QGuiApplication::exec();

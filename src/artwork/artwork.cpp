@@ -45,6 +45,10 @@ double Artwork::preload(std::chrono::milliseconds budget)
             if (root.has(u"data-class"))
                 classes_[root.value(u"data-class").toStdString()] = reader_.read(root);
         } else {
+            // Every symbol and drawing that play needs has been made, and they hold nothing of the files.
+            reader_.forget();
+            folder_.forgetDocuments();
+            drawingsPreloaded_ = 0;
             return 1;
         }
     } while (!deadline.hasExpired());

@@ -21,7 +21,7 @@ public:
     std::shared_ptr<const Symbol> symbol(const QString& reference);
 
     /// Reads ahead for about this long, so that nothing has to be read in the middle of play. Gives the share done so
-    /// far, from 0 to 1.
+    /// far, from 0 to 1. Once all is read, the files have served and are let go.
     double preload(std::chrono::milliseconds budget);
 
     /// Reads the files whole and lists all that is wrong in them and in what they use, each with file and line.

@@ -94,6 +94,13 @@ const SvgElement* SvgFolder::gradientOf(const QString& paint, const SvgElement& 
     return nullptr;
 }
 
+void SvgFolder::forgetDocuments()
+{
+    targets_.clear();
+    followed_.clear();
+    documents_.clear();
+}
+
 void SvgFolder::report(const SvgElement& element, const QString& problem)
 {
     problems_.insert(element.place() + ": " + problem);

@@ -29,6 +29,10 @@ public:
     /// The gradient of a paint "url(#id)" written on the element. A missing one is reported and gives null.
     const SvgElement* gradientOf(const QString& paint, const SvgElement& element);
 
+    /// Lets go of every document read so far, and of all that points into them. A document asked for again is read
+    /// again.
+    void forgetDocuments();
+
     void report(const SvgElement& element, const QString& problem);
     /// All that has been found wrong so far, each with file and line.
     const std::set<QString>& problems() const { return problems_; }

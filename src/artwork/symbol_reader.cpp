@@ -67,6 +67,16 @@ std::shared_ptr<const Symbol> SymbolReader::read(const SvgElement& element)
     return readClip(chain, style, false, isClip(chain) ? 1 : framesOfPlainGroup);
 }
 
+void SymbolReader::forget()
+{
+    for (const auto& drawing : allDrawings_)
+        drawing->shapes();
+    allDrawings_.clear();
+    drawings_.clear();
+    symbols_.clear();
+    plainSizes_.clear();
+}
+
 SymbolReader::Chain SymbolReader::chainOf(const SvgElement& element)
 {
     Chain chain;

@@ -15,6 +15,10 @@ public:
     std::shared_ptr<const Symbol> read(const SvgElement& element);
     /// Every drawing made so far, oldest first.
     const std::vector<std::shared_ptr<const Drawing>>& drawings() const { return allDrawings_; }
+    /// Makes the shapes of every drawing, and then lets go of all that it knows of the elements, so that the folder
+    /// can forget its documents. What has been handed out stays as it is, but is no longer shared with what is read
+    /// after.
+    void forget();
 
 private:
     /// An element, and after a `use` what it places, and so on. They count as one.

@@ -22,6 +22,18 @@ QRectF boundsOf(const Shape& shape)
     return shape.transform.mapRect(shape.path.boundingRect().adjusted(-reach, -reach, reach, reach));
 }
 
+/// The same path in a block of its own size. One that was built point by point has room for as many again.
+QPainterPath compacted(const QPainterPath& path)
+{
+    if (path.capacity() == path.elementCount())
+        return path;
+    QPainterPath copy(path.elementAt(0)); // An empty path would make room for 16.
+    copy.reserve(path.elementCount());
+    copy.addPath(path);
+    copy.setFillRule(path.fillRule());
+    return copy;
+}
+
 bool covers(const Shape& shape, QPointF point)
 {
     if (!shape.bounds.contains(point))
@@ -44,6 +56,7 @@ const std::vector<Shape>& Drawing::shapes() const
         shapes_ = std::exchange(makeShapes_, nullptr)();
         shapes_.shrink_to_fit();
         for (Shape& shape : shapes_) {
+            shape.path = compacted(shape.path);
             shape.bounds = boundsOf(shape);
             bounds_ |= shape.bounds;
         }

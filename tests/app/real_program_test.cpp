@@ -1,6 +1,7 @@
 // The real program, in a window on a virtual X screen, worked with a real pointer and keyboard.
 #include "driver/script.h"
 #include "platform/file_store.h"
+#include "shell/shell.h"
 #include "support/paths.h"
 
 #include <QColor>
@@ -41,9 +42,12 @@ bool areAlike(QRgb one, QRgb other)
 
 class RealProgram : public testing::Test {
 protected:
+    explicit RealProgram(QSize screenSize = stageSize) : screenSize_(screenSize) {}
+
     void SetUp() override
     {
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset", "-fbdir", home_.path()});
+        const QString screen = QString("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height());
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-noreset", "-fbdir", home_.path()});
         ASSERT_TRUE(server_.waitForReadyRead(patienceMs)) << "Xvfb did not start";
         environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
         environment_.insert("QT_QPA_PLATFORM", "xcb");
@@ -73,6 +77,30 @@ protected:
     }
 
     void click(QPoint point) { xdotool(QString("mousemove %1 %2 click 1").arg(point.x()).arg(point.y())); }
+
+    /// Where a point of the stage is on the screen, which the game fills.
+    QPoint onScreen(QPointF point) const
+    {
+        return QTransform::fromScale(qreal(screenSize_.width()) / stageSize.width(),
+                                     qreal(screenSize_.height()) / stageSize.height())
+            .map(point)
+            .toPoint();
+    }
+
+    /// The twin plays on a virtual clock, and each of its presses is copied to the window once that has caught up.
+    void follow(Playtest& twin)
+    {
+        twin.hands.beforePress = [this, &twin, lastTap = Duration()](QPointF point) mutable {
+            const Duration waited = twin.game.stage().now() - lastTap;
+            lastTap += waited;
+            if (waited > 0ms) {
+                if (!appears(twin.hands.shot(screenSize_)))
+                    throw PlayError("the window shows something else");
+                std::this_thread::sleep_for(std::min<Duration>(waited, 2s) + 300ms); // For what takes time unseen.
+            }
+            click(onScreen(point));
+        };
+    }
 
     bool appears(const Landmark& landmark) const
     {
@@ -110,12 +138,13 @@ protected:
     }
 
     QProcess game;
+    QSize screenSize_;
 
 private:
     /// The server keeps its screen in a file, which ends with the pixels.
     QImage screen() const
     {
-        QImage image(stageSize, QImage::Format_RGB32);
+        QImage image(screenSize_, QImage::Format_RGB32);
         QFile file(home_.filePath("Xvfb_screen0"));
         if (file.open(QIODevice::ReadOnly) && file.seek(file.size() - image.sizeInBytes()))
             file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
@@ -164,26 +193,76 @@ TEST_F(RealProgram, FitsAStillScreenToAWindowThatShrinks)
     EXPECT_TRUE(appears({forwardArrow.point / 2, forwardArrow.colour}));
 }
 
-/// The walkthrough is played on a virtual clock, and each of its taps is copied to the window once that has caught up.
+/// A twin plays the walkthrough, and the window follows.
 TEST_F(RealProgram, LetsALevelBeWonWithARealPointer)
 {
     Artwork artwork;
     Playtest twin(artwork);
-    Duration lastTap{};
-    twin.hands.beforePress = [&](QPointF point) {
-        const Duration waited = twin.game.stage().now() - lastTap;
-        lastTap += waited;
-        if (waited > 0ms) {
-            if (!appears(twin.hands.shot()))
-                throw PlayError("the window shows something else");
-            std::this_thread::sleep_for(std::min<Duration>(waited, 2s) + 300ms); // For what takes time unseen.
-        }
-        click(point.toPoint());
-    };
+    follow(twin);
     startGame();
     Script(twin, std::cout).run(walkthrough(2));
     ASSERT_TRUE(appears(twin.hands.shot()));
     EXPECT_GT(stored("gameScore2").toInt(), 0);
+}
+
+/// The real rooms on the screen for which the budget is set, with no GPU.
+class RealProgramOnAFullHdScreen : public RealProgram {
+protected:
+    RealProgramOnAFullHdScreen() : RealProgram({1920, 1080}) {}
+
+    qint64 memoryOfGame(const QByteArray& figure) const { return memoryInKb(figure, game.processId()); }
+
+    void report(const std::string& moment) const
+    {
+        std::cout << moment << ": resident " << memoryOfGame("VmRSS") << " kB, at most " << memoryOfGame("VmHWM")
+                  << " kB" << std::endl;
+    }
+};
+
+/// 150 MB in every room and under the torch, and no more after many entries. The figures are printed as well.
+TEST_F(RealProgramOnAFullHdScreen, KeepsItsMemoryWithinBounds)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers hold memory of their own";
+#endif
+    constexpr qint64 mostKb = 150'000'000 / 1024;
+    constexpr qint64 mostGrowthKb = 2048;
+    constexpr int moreRounds = 1;
+    Artwork artwork;
+    Playtest twin(artwork);
+    follow(twin);
+    startGame();
+    twin.awaitTitle();
+    ASSERT_TRUE(appears(twin.hands.shot(screenSize_)));
+    report("title, all read");
+
+    Script script(twin, std::cout);
+    const auto enter = [&](int level) {
+        script.run("level " + std::to_string(level));
+        if (level == 6) { // Into the dark, and round with the torch.
+            script.run("tap hit1\nwait 1000\ntap zss1\ntap back_btn\nwait 500");
+            for (int degrees = 0; degrees <= 720; degrees += 8) {
+                const QPointF point = QPointF(573, 330) + QLineF::fromPolar(200, degrees).p2();
+                twin.hands.move(point);
+                xdotool(QString("mousemove %1 %2").arg(onScreen(point).x()).arg(onScreen(point).y()));
+            }
+        }
+        return appears(twin.hands.shot(screenSize_));
+    };
+    const auto leave = [&] { script.run("wait 100\ntap options\nwait 500\ntap levelSelectBtn"); };
+    for (int level = 1; level <= levelCount; ++level) {
+        ASSERT_TRUE(enter(level)) << "level " << level;
+        report("level " + std::to_string(level));
+        leave();
+    }
+    const qint64 afterAll = memoryOfGame("VmRSS");
+    for (int entry = 0; entry < moreRounds * levelCount; ++entry) {
+        ASSERT_TRUE(enter(entry % levelCount + 1));
+        leave();
+    }
+    report(std::to_string(moreRounds * levelCount) + " more entries");
+    EXPECT_LT(memoryOfGame("VmHWM"), mostKb);
+    EXPECT_LT(memoryOfGame("VmRSS") - afterAll, mostGrowthKb);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // pindle-driver [SCRIPT]: plays the game from a script, or from standard input. See docs/driver.md.
 #include "driver/script.h"
+#include "platform/heap.h"
 
 #include <QGuiApplication>
 
@@ -10,6 +11,7 @@ using namespace pindle;
 
 int main(int argc, char** argv)
 {
+    giveBackLargeBlocks(); // As the program does, so that its memory can be measured here.
     prepareForNoWindow();
     const QGuiApplication application(argc, argv);
 

@@ -1,8 +1,10 @@
 #include "driver/playtest.h"
 
+#include "platform/heap.h"
 #include "shell/main_timeline.h"
 #include "shell/screens.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace pindle {
@@ -14,7 +16,7 @@ constexpr Duration roomStartTime = 150ms;
 } // namespace
 
 Playtest::Playtest(Artwork& artwork, QJsonObject stored, unsigned seed, const Settings& settings)
-    : store(std::move(stored)), game(artwork, [this] { return random_(); }), seed_(seed)
+    : store(std::move(stored)), game(artwork, [this] { return random_(); }), artwork_(artwork), seed_(seed)
 {
     // Nothing is read ahead: the artwork that a script needs is read when it is first shown.
     game.start({store, sound, links, adverts, lifecycle, [] { return 1.0; }}, settings);
@@ -25,6 +27,12 @@ void Playtest::awaitTitle()
 {
     while (screen().empty())
         hands.wait(100ms);
+}
+
+void Playtest::preload()
+{
+    while (artwork_.preload(1s) < 1) {}
+    giveBackFreedPages();
 }
 
 void Playtest::level(int number)
@@ -75,6 +83,18 @@ Main& Playtest::shell()
 Random seededRandom(unsigned seed)
 {
     return [generator = QRandomGenerator(seed)]() mutable { return generator.generateDouble(); };
+}
+
+qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process)
+{
+    QFile status("/proc/" + (process ? QString::number(*process) : "self") + "/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith(figure + ':'))
+            return line.mid(figure.size() + 1).simplified().split(' ').front().toLongLong();
+    }
+    return 0;
 }
 
 } // namespace pindle

@@ -12,6 +12,10 @@ class Main;
 /// The same numbers for the same seed, on every machine.
 Random seededRandom(unsigned seed);
 
+/// A figure of a process's memory as the system counts it, in kB: "VmRSS" for now, "VmHWM" for the most so far.
+/// Without a process, of this one. 0 if the system does not tell.
+qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process = {});
+
 class Playtest {
 public:
     /// Starts the game cold. `stored` is what an earlier run has left in the store.
@@ -19,6 +23,9 @@ public:
 
     /// Waits out the preloader, if it is still showing.
     void awaitTitle();
+    /// Reads all the artwork ahead, as the game does behind its preloader. Without this, each script reads what it
+    /// shows when it first shows it.
+    void preload();
     /// From a cold start, the title or the level select, taps its way into a level and lets the room start.
     /// Chance and the count of interstitials begin afresh, so a level's script plays the same whatever went before.
     void level(int number);
@@ -39,6 +46,7 @@ public:
     Hands hands{game.stage()};
 
 private:
+    Artwork& artwork_;
     unsigned seed_;
     Random random_ = seededRandom(seed_);
 };

@@ -95,6 +95,10 @@ void Script::runCommand(const QString& command, const QStringList& arguments)
         runWander(unsigned(count(arguments[0])));
     } else if (is(u"targets", 0)) {
         printTargets();
+    } else if (is(u"preload", 0)) {
+        playtest_.preload();
+    } else if (is(u"memory", 0)) {
+        out_ << "resident " << memoryInKb("VmRSS") << " kB, at most " << memoryInKb("VmHWM") << " kB\n";
     } else if (command == u"expect" && arguments.size() >= 2) {
         expect(arguments);
     } else {
