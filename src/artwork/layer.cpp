@@ -49,9 +49,10 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
     const auto isLargeItem = [this](const Print& print) {
         return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
     };
+    // A masked layer that only moves its mask, as a torch does, costs less to paint again than to stand on a still part.
     topStart_ = prints.size();
     for (size_t index = 0; index < prints.size() && topStart_ == prints.size(); ++index) {
-        if (isNew[index] && isLargeItem(prints[index]))
+        if (isNew[index] && isLargeItem(prints[index]) && !items[index].masked)
             topStart_ = index;
     }
     items_ = std::move(items);

@@ -52,6 +52,8 @@ public:
     /// Whether, while large changes go on over a part of the list that stays still, as when a panel slides over a
     /// room, that part is kept as a bitmap. It costs one more image of the layer's size for as long as it lasts.
     bool keepsStillPart = false;
+    /// Lets go of the still part, as when nothing moves any more.
+    void dropStillPart() { stillPart_.reset(); }
 
 private:
     /// What an item paints, for comparing lists.

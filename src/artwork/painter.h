@@ -19,6 +19,8 @@ public:
     /// everything is painted at half the resolution; the first one that does not makes the image sharp again.
     QRegion paint(const Clip& root, bool zooming = false);
     const QImage& image() const { return screen_.image(); }
+    /// Told that the stage has come to rest: lets go of what only helps while things move.
+    void rest() { screen_.dropStillPart(); }
 
     /// For looking at artwork: tints the tap areas.
     bool showsAreas = false;

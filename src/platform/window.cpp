@@ -84,6 +84,8 @@ void Window::step()
         // A tween had rather be early; a timer that is woken early would only go back to sleep.
         using std::chrono::milliseconds;
         nextStep_.start(std::max(*idle > 0ms ? ceil<milliseconds>(left) : floor<milliseconds>(left), 0ms));
+    } else if (painter_) {
+        painter_->rest();
     }
 }
 
