@@ -49,7 +49,8 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
     const auto isLargeItem = [this](const Print& print) {
         return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
     };
-    // A masked layer that only moves its mask, as a torch does, costs less to paint again than to stand on a still part.
+    // A masked layer that only moves its mask, as a torch does, costs less to paint again than to stand on a still
+    // part.
     topStart_ = prints.size();
     for (size_t index = 0; index < prints.size() && topStart_ == prints.size(); ++index) {
         if (isNew[index] && isLargeItem(prints[index]) && !items[index].masked)
@@ -66,9 +67,9 @@ void Layer::invalidate(const QRegion& region)
     if (region.isEmpty())
         return;
     stale_ += region & area();
-    // Fingerprints cannot show such a change, so no part of the list can be trusted to be still.
-    stillPart_.reset();
-    lastBottom_.clear();
+    // Fingerprints cannot show such a change, so the still part is painted again there as well.
+    if (stillPart_)
+        stillPart_->outdated += region & area();
 }
 
 QRegion Layer::differenceOf(std::span<const Print> these, std::span<const Print> those, std::vector<bool>* isNew)
@@ -124,7 +125,8 @@ const Layer::StillPart* Layer::stillPartFor(const QRegion& region)
     if (stillPart_) {
         // Small changes under the top, such as rain at a window, are painted into the still part as well.
         const QRegion outdated =
-            (differenceOf(bottom, stillPart_->prints) + differenceOf(stillPart_->prints, bottom)) & area();
+            ((differenceOf(bottom, stillPart_->prints) + differenceOf(stillPart_->prints, bottom)) & area()) +
+            std::exchange(stillPart_->outdated, {});
         if (!isLarge(outdated)) {
             paintBottom(stillPart_->image, outdated);
             stillPart_->prints.assign(bottom.begin(), bottom.end());

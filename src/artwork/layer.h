@@ -65,6 +65,8 @@ private:
     struct StillPart {
         QImage image;
         std::vector<Print> prints;
+        /// Where something changed that the prints do not show.
+        QRegion outdated;
         int framesUnused = 0;
     };
 

@@ -48,7 +48,7 @@ std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
 Painter::Painter(QSize size, QRectF view)
     : toPixels_(QTransform::fromScale(size.width() / view.width(), size.height() / view.height())
                     .translate(-view.x(), -view.y())),
-      screen_(size, Qt::black), coarse_(size * coarseScale, Qt::black)
+      screen_(size, Qt::black)
 {
     screen_.keepsStillPart = true;
 }
@@ -65,9 +65,11 @@ QRegion Painter::paint(const Clip& root, bool zooming)
     const auto isMasked = [](const PaintItem& item) { return item.masked != nullptr; };
     if (!zooming || !coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked))
         return screen_.repaint();
-    coarse_.replaceItems(coarsened(screen_.items()));
-    coarse_.repaint();
-    screen_.standIn(coarse_);
+    if (!coarse_)
+        coarse_.emplace(screen_.image().size() * coarseScale, Qt::black);
+    coarse_->replaceItems(coarsened(screen_.items()));
+    coarse_->repaint();
+    screen_.standIn(*coarse_);
     return screen_.area();
 }
 

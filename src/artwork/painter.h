@@ -20,7 +20,11 @@ public:
     QRegion paint(const Clip& root, bool zooming = false);
     const QImage& image() const { return screen_.image(); }
     /// Told that the stage has come to rest: lets go of what only helps while things move.
-    void rest() { screen_.dropStillPart(); }
+    void rest()
+    {
+        screen_.dropStillPart();
+        coarse_.reset();
+    }
 
     /// For looking at artwork: tints the tap areas.
     bool showsAreas = false;
@@ -60,7 +64,8 @@ private:
 
     QTransform toPixels_;
     Layer screen_;
-    Layer coarse_;
+    /// For zooms, made when one begins.
+    std::optional<Layer> coarse_;
     Cache<std::pair<const TextField*, QString>, std::shared_ptr<const Drawing>> texts_;
     Cache<size_t, QImage> halos_;
     Cache<const Clip*, std::shared_ptr<Layer>> maskedLayers_;
