@@ -32,7 +32,7 @@ struct LoopingVoices::Voice {
 void LoopingVoices::Voice::feed()
 {
     const QByteArrayView samples = wave->samples;
-    const int frame = wave->format.bytesPerFrame();
+    const int frame = std::max(wave->format.bytesPerFrame(), 1); // A wave that was read has frames of a byte or more.
     for (qint64 room = output->room() / frame * frame; room > 0;) {
         const qint64 written = input->write(samples.data() + next, std::min(room, samples.size() - next));
         if (written <= 0)

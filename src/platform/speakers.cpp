@@ -32,7 +32,7 @@ public:
     qint64 room() const override { return sink_.bytesFree(); }
     std::chrono::microseconds span() const override
     {
-        return std::chrono::microseconds(sink_.format().durationForBytes(sink_.bufferSize()));
+        return std::chrono::microseconds(sink_.format().durationForBytes(qint32(sink_.bufferSize())));
     }
 
 private:

@@ -47,9 +47,10 @@ std::optional<Wave> readWave(QByteArrayView file)
         if (name == "fmt ")
             format = formatOf(chunk);
         if (name == "data") {
-            if (!format.isValid() || chunk.size() < format.bytesPerFrame())
+            const int frame = format.isValid() ? format.bytesPerFrame() : 0;
+            if (frame == 0 || chunk.size() < frame)
                 return {};
-            return Wave{format, chunk.first(chunk.size() - chunk.size() % format.bytesPerFrame())};
+            return Wave{format, chunk.first(chunk.size() - chunk.size() % frame)};
         }
         at += chunkHeaderSize + size + size % 2; // A chunk of odd size is padded to an even one.
     }
