@@ -1,15 +1,21 @@
-// Sound on the system's output device. With no such device it is silent.
+// Sound on the system's output device, fed from a thread of its own. With no such device it is silent.
 #pragma once
 
 #include "platform/platform.h"
 
+#include <QAudioDevice>
+
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
-class QSoundEffect;
+class QThread;
 
 namespace pindle {
 
+/// Calls return at once: the thread carries them out in the order made.
 class Speakers : public Sound {
 public:
     Speakers();
@@ -19,13 +25,18 @@ public:
     void stopAll() override;
 
 private:
-    struct Voice {
-        std::unique_ptr<QSoundEffect> effect;
-        bool isWanted = false;
-    };
+    using Order = std::function<void(Sound&)>;
 
-    /// Stopped voices are kept, so that starting the music again does not decode it again.
-    std::vector<Voice> voices_;
+    void give(Order order);
+    /// The thread's whole life.
+    void play();
+
+    QAudioDevice device_;
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::vector<Order> orders_;
+    bool isClosing_ = false;
+    std::unique_ptr<QThread> thread_;
 };
 
 } // namespace pindle
