@@ -45,7 +45,7 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
 
     // Clips never change places in the painting order, so it is enough to see which items came and which went.
     std::vector<bool> isNew;
-    const QRegion changed = (differenceOf(prints, prints_, &isNew) + differenceOf(prints_, prints)) & area();
+    QRegion changed = (differenceOf(prints, prints_, &isNew) + differenceOf(prints_, prints)) & area();
     const auto isLargeItem = [this](const Print& print) {
         return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
     };
