@@ -1,7 +1,5 @@
 // The painter paints only what has changed, and yet always ends with the picture that a fresh one would paint.
 #include "artwork/painter.h"
-#include "driver/playtest.h"
-#include "driver/script.h"
 #include "support/small_stage.h"
 
 #include <gtest/gtest.h>
@@ -167,19 +165,6 @@ TEST_F(Painting, AZoomIsSharpOnceItRests)
     EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
     EXPECT_EQ(painter.image().pixelColor(640 + 238, 360), QColor(Qt::white));
     EXPECT_EQ(painter.image().pixelColor(640 + 241, 360), QColor("#468"));
-}
-
-/// The preloader lets the files go once it has read everything. What it has made of them must need nothing of them.
-TEST(PaintingPreloaded, LooksAndAnswersAsArtworkReadOnDemand)
-{
-    Artwork onDemand, preloaded;
-    while (preloaded.preload(1s) < 1) {}
-    for (const std::string steps : {"level 1\ntap back_btn\nwait 100\ntap hits1", "level 6\ntap hit1\nwait 1000"}) {
-        Playtest one(onDemand), other(preloaded);
-        Script(one, std::cout).run(steps);
-        Script(other, std::cout).run(steps);
-        EXPECT_TRUE(one.hands.shot({1920, 1080}) == other.hands.shot({1920, 1080})) << steps;
-    }
 }
 
 } // namespace

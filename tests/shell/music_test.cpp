@@ -1,4 +1,5 @@
 // The rendered music is fit to loop.
+#include "platform/wave.h"
 #include "shell/music.h"
 
 #include <QFile>
@@ -12,12 +13,15 @@ TEST(ShellMusic, IsLongAndItsEndRunsIntoItsStartWithNoClickOrGap)
 {
     QFile file(bgSound);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray wav = file.readAll();
-    constexpr int rateAt = 24, samplesAt = 44; // In a plain 16-bit mono file.
-    const int rate = qFromLittleEndian<int>(wav.data() + rateAt);
-    const qsizetype count = (wav.size() - samplesAt) / 2;
+    const QByteArray bytes = file.readAll();
+    const std::optional<Wave> wave = readWave(bytes);
+    ASSERT_TRUE(wave);
+    ASSERT_EQ(wave->format.sampleFormat(), QAudioFormat::Int16);
+    ASSERT_EQ(wave->format.channelCount(), 1);
+    const int rate = wave->format.sampleRate();
+    const qsizetype count = wave->samples.size() / 2;
     const auto sample = [&](qsizetype index) {
-        return int(qFromLittleEndian<qint16>(wav.data() + samplesAt + 2 * ((index + count) % count)));
+        return int(qFromLittleEndian<qint16>(wave->samples.data() + 2 * ((index + count) % count)));
     };
     EXPECT_GE(count / rate, 45);
 
