@@ -57,7 +57,12 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
             topStart_ = index;
     }
     items_ = std::move(items);
+    if (isCurrent_)
+        shown_ = std::move(prints_);
+    else
+        shown_.clear();
     prints_ = std::move(prints);
+    isCurrent_ = false;
     stale_ += changed;
     return changed;
 }
@@ -67,6 +72,7 @@ void Layer::invalidate(const QRegion& region)
     if (region.isEmpty())
         return;
     stale_ += region & area();
+    invalidated_ += region & area();
     // Fingerprints cannot show such a change, so the still part is painted again there as well.
     if (stillPart_)
         stillPart_->outdated += region & area();
@@ -103,49 +109,50 @@ bool Layer::isLarge(const QRegion& region) const
     return largeShare * count >= pixels();
 }
 
+QRegion Layer::outdatedIn(const StillPart& part) const
+{
+    const std::span<const Print> bottom(prints_.data(), topStart_);
+    return ((differenceOf(bottom, part.prints) + differenceOf(part.prints, bottom)) & area()) + part.outdated;
+}
+
 const Layer::StillPart* Layer::stillPartFor(const QRegion& region)
 {
     if (!keepsStillPart)
         return nullptr;
     if (topStart_ == 0 || topStart_ == items_.size() || !isLarge(region)) {
-        lastBottom_.clear();
         if (stillPart_ && ++stillPart_->framesUnused > framesAStillPartWaits)
             stillPart_.reset();
         return nullptr;
     }
 
-    const std::span<const Print> bottom(prints_.data(), topStart_);
-    const std::span<const PaintItem> bottomItems(items_.data(), topStart_);
-    const auto paintBottom = [&](QImage& image, const QRegion& where) {
-        inBands(image, where, [&](QImage& view, QRect band) {
-            view.fill(background_);
-            Patch(view, band).paint(bottomItems);
-        });
-    };
-    if (stillPart_) {
-        // Small changes under the top, such as rain at a window, are painted into the still part as well.
-        const QRegion outdated =
-            ((differenceOf(bottom, stillPart_->prints) + differenceOf(stillPart_->prints, bottom)) & area()) +
-            std::exchange(stillPart_->outdated, {});
-        if (!isLarge(outdated)) {
-            paintBottom(stillPart_->image, outdated);
-            stillPart_->prints.assign(bottom.begin(), bottom.end());
-            stillPart_->framesUnused = 0;
-            return &*stillPart_;
-        }
+    if (stillPart_ && isLarge(outdatedIn(*stillPart_)))
         stillPart_.reset();
+    if (!stillPart_) {
+        // A part is made as soon as the bottom has stood still for a frame, from the picture on screen. That is the
+        // bottom already, but where the old top was or the bottom has changed since.
+        const std::span<const Print> bottom(prints_.data(), topStart_);
+        if (shown_.empty() || isLarge(differenceOf(bottom, shown_) + invalidated_))
+            return nullptr;
+        StillPart seed{.prints = std::move(shown_), .outdated = invalidated_};
+        seed.image = QImage(image_.size(), image_.format());
+        inBands(seed.image, area(), [this](QImage& view, QRect band) {
+            QPainter painter(&view);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(), image_, band.translated(-origin_));
+        });
+        stillPart_ = std::move(seed);
     }
 
-    // A part is made on the second large change in a row over much the same bottom: an animation is going on above it.
-    const bool wasStill =
-        !lastBottom_.empty() && !isLarge(differenceOf(bottom, lastBottom_) + differenceOf(lastBottom_, bottom));
-    lastBottom_.assign(bottom.begin(), bottom.end());
-    if (!wasStill)
-        return nullptr;
-    StillPart& part = stillPart_.emplace(StillPart{.image = QImage(image_.size(), image_.format())});
-    paintBottom(part.image, area());
-    part.prints = lastBottom_;
-    return &part;
+    // Small changes under the top, such as rain at a window, are painted into the still part as well.
+    const std::span<const PaintItem> bottomItems(items_.data(), topStart_);
+    inBands(stillPart_->image, outdatedIn(*stillPart_), [&](QImage& view, QRect band) {
+        view.fill(background_);
+        Patch(view, band).paint(bottomItems);
+    });
+    stillPart_->prints.assign(prints_.begin(), prints_.begin() + qsizetype(topStart_));
+    stillPart_->outdated = {};
+    stillPart_->framesUnused = 0;
+    return &*stillPart_;
 }
 
 template <class Paint> void Layer::inBands(QImage& image, const QRegion& region, const Paint& paint) const
@@ -180,7 +187,9 @@ template <class Paint> void Layer::inBands(QImage& image, const QRegion& region,
 
 QRegion Layer::repaint()
 {
-    if (const StillPart* still = stillPartFor(stale_)) {
+    if (stale_.isEmpty()) {
+        // Nothing to paint is no sign that the still part is of no more use: an animation may step every other frame.
+    } else if (const StillPart* still = stillPartFor(stale_)) {
         const std::span<const PaintItem> top(items_.begin() + qsizetype(topStart_), items_.end());
         inBands(image_, stale_, [&](QImage& view, QRect band) {
             QPainter(&view).drawImage(QPoint(), still->image, band.translated(-origin_));
@@ -192,12 +201,15 @@ QRegion Layer::repaint()
             Patch(view, band).paint(items_);
         });
     }
+    isCurrent_ = true;
+    invalidated_ = {};
     return std::exchange(stale_, {});
 }
 
 void Layer::standIn(const Layer& coarse)
 {
     stale_ = area();
+    isCurrent_ = false;
     inBands(image_, stale_, [&](QImage& view, QRect band) {
         QPainter painter(&view);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

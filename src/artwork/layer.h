@@ -54,6 +54,7 @@ public:
     bool keepsStillPart = false;
     /// Lets go of the still part, as when nothing moves any more.
     void dropStillPart() { stillPart_.reset(); }
+    bool hasStillPart() const { return stillPart_.has_value(); }
 
 private:
     /// What an item paints, for comparing lists.
@@ -77,8 +78,10 @@ private:
     bool isLarge(const QRegion& region) const;
     /// Paints the region of an image of the layer's size in bands, side by side.
     template <class Paint> void inBands(QImage& image, const QRegion& region, const Paint& paint) const;
-    /// The still part that a repaint of the region can stand on, brought up to date. It is made once the same bottom
-    /// has stood under a large change twice in a row.
+    /// Where the still part shows something else than the bottom of the list.
+    QRegion outdatedIn(const StillPart& part) const;
+    /// The still part that a repaint of the region can stand on, brought up to date. It is made from the picture on
+    /// screen, which shows much of the bottom already.
     const StillPart* stillPartFor(const QRegion& region);
 
     QImage image_;
@@ -87,11 +90,13 @@ private:
     std::vector<PaintItem> items_;
     std::vector<Print> prints_;
     QRegion stale_;
+    /// What the image shows, unless it is stale: the list before the last change. And what was invalidated since.
+    std::vector<Print> shown_;
+    bool isCurrent_ = false;
+    QRegion invalidated_;
 
     /// The first item to come or move that is large, as a panel sliding in; or the end of the list.
     size_t topStart_ = 0;
-    /// What stood under the top at the last repaint, if it was large.
-    std::vector<Print> lastBottom_;
     std::optional<StillPart> stillPart_;
 };
 

@@ -1,26 +1,12 @@
 // The painter paints only what has changed, and yet always ends with the picture that a fresh one would paint.
 #include "artwork/painter.h"
+#include "support/pictures.h"
 #include "support/small_stage.h"
 
 #include <gtest/gtest.h>
 
 namespace pindle {
 namespace {
-
-/// Edges may be smoothed a shade differently where two bands meet.
-int differingPixels(const QImage& one, const QImage& other)
-{
-    constexpr int tolerance = 24;
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
-            count += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                               std::abs(qBlue(a) - qBlue(b))}) > tolerance;
-        }
-    }
-    return count;
-}
 
 class Painting : public testing::Test, public SmallStage {
 protected:
