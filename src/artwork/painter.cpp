@@ -26,18 +26,20 @@ QRect shrunk(const QRect& rect)
     return QTransform::fromScale(coarseScale, coarseScale).mapRect(QRectF(rect)).toAlignedRect();
 }
 
-/// The drawings among the items, for a layer of lower resolution. Halos are left out.
+/// The items for a layer of lower resolution: the drawings, and what is seen through masks if it is coarse already.
+/// Halos are left out.
 std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
 {
     const QTransform shrink = QTransform::fromScale(coarseScale, coarseScale);
     std::vector<PaintItem> result;
     for (PaintItem item : items) {
-        if (!item.drawing)
+        if (!item.drawing && !item.masked)
             continue;
         item.transform *= shrink;
         item.bounds = shrunk(item.bounds);
         if (item.crop)
             item.crop = shrink.map(*item.crop);
+        item.mask = coarsened(item.mask);
         result.push_back(std::move(item));
     }
     return result;
@@ -55,6 +57,7 @@ Painter::Painter(QSize size, QRectF view)
 
 QRegion Painter::paint(const Clip& root, bool zooming)
 {
+    zooming_ = zooming;
     std::vector<PaintItem> items;
     addClip(items, root, {.transform = toPixels_, .visible = screen_.area()});
     const QRegion changed = screen_.replaceItems(std::move(items));
@@ -62,15 +65,22 @@ QRegion Painter::paint(const Clip& root, bool zooming)
     halos_.endFrame();
     maskedLayers_.endFrame();
 
+    // What is seen through a mask is painted coarse all through a zoom.
     const auto isMasked = [](const PaintItem& item) { return item.masked != nullptr; };
-    if (!zooming || !coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked))
+    if (!zooming || !(coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked)))
         return screen_.repaint();
     if (!coarse_)
-        coarse_.emplace(screen_.image().size() * coarseScale, Qt::black);
+        coarse_.emplace(coarseSize(), Qt::black);
     coarse_->replaceItems(coarsened(screen_.items()));
+    coarse_->invalidate(std::exchange(coarseMaskedChanges_, {}));
     coarse_->repaint();
     screen_.standIn(*coarse_);
     return screen_.area();
+}
+
+QSize Painter::coarseSize() const
+{
+    return screen_.image().size() * coarseScale;
 }
 
 void Painter::addClip(std::vector<PaintItem>& items, const Clip& clip, Context context)
@@ -126,10 +136,14 @@ void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const C
 
     std::vector<PaintItem> contents;
     addContents(contents, clip, {.transform = context.transform, .visible = screen_.area()});
+    const QSize size = zooming_ ? coarseSize() : screen_.area().size();
     const auto layer =
-        maskedLayers_.get(&clip, [&] { return std::make_shared<Layer>(screen_.area().size(), Qt::transparent); });
-    layer->replaceItems(std::move(contents));
-    screen_.invalidate(layer->repaint() & item.bounds);
+        maskedLayers_.get({&clip, zooming_}, [&] { return std::make_shared<Layer>(size, Qt::transparent); });
+    layer->replaceItems(zooming_ ? coarsened(contents) : std::move(contents));
+    if (const QRegion changed = layer->repaint(); zooming_)
+        coarseMaskedChanges_ += changed & shrunk(item.bounds);
+    else
+        screen_.invalidate(changed & item.bounds);
     item.masked = layer;
     items.push_back(std::move(item));
 }

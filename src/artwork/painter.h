@@ -16,7 +16,8 @@ public:
     explicit Painter(QSize size, QRectF view = QRectF({}, stageSize));
 
     /// Brings the image up to date and gives the pixels that changed. While `zooming`, a frame that changes nearly
-    /// everything is painted at half the resolution; the first one that does not makes the image sharp again.
+    /// everything, or shows something through a mask, is painted at half the resolution; the first frame that is not
+    /// zooming makes the image sharp again.
     QRegion paint(const Clip& root, bool zooming = false);
     const QImage& image() const { return screen_.image(); }
     /// Told that the stage has come to rest: lets go of what only helps while things move.
@@ -59,16 +60,20 @@ private:
     void addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
     void addGlowing(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
     void addArea(std::vector<PaintItem>& items, const Drawing& area, const Pose& pose, const Context& context);
+    QSize coarseSize() const;
     static void addDrawing(std::vector<PaintItem>& items, std::shared_ptr<const Drawing> drawing, const Pose& pose,
                            const Context& context);
 
     QTransform toPixels_;
     Layer screen_;
-    /// For zooms, made when one begins.
+    /// For zooms, made when one begins. Masked layers are coarse during a zoom as well, and what they repaint is kept
+    /// for the coarse layer, which cannot see it in the items.
     std::optional<Layer> coarse_;
+    bool zooming_ = false;
+    QRegion coarseMaskedChanges_;
     Cache<std::pair<const TextField*, QString>, std::shared_ptr<const Drawing>> texts_;
     Cache<size_t, QImage> halos_;
-    Cache<const Clip*, std::shared_ptr<Layer>> maskedLayers_;
+    Cache<std::pair<const Clip*, bool>, std::shared_ptr<Layer>> maskedLayers_;
 };
 
 } // namespace pindle

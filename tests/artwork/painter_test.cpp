@@ -153,5 +153,27 @@ TEST_F(Painting, AZoomIsSharpOnceItRests)
     EXPECT_EQ(painter.image().pixelColor(640 + 241, 360), QColor("#468"));
 }
 
+/// Through a torch, a zoom is painted coarse like any other, and follows what it shows.
+TEST_F(Painting, AZoomSeenThroughAMaskFollowsThePicture)
+{
+    Clip& torch = top.child("torch");
+    torch.moveTo({720, 360});
+    picture.setMask(&torch);
+    painter.paint(stage.root());
+    EXPECT_LT(painter.image().pixelColor(720, 360).lightness(), 100) << "the blue of the picture, dimmed a little";
+
+    // The circle in the middle grows past the torch's centre, and the torch itself stays where it is.
+    picture.tween({.x = 640 - 640 * 12, .y = 360 - 360 * 12, .scaleX = 12, .scaleY = 12}, 100ms);
+    QColor lastZoomed;
+    while (stage.isZooming()) {
+        painter.paint(stage.root(), true);
+        lastZoomed = painter.image().pixelColor(720, 360);
+        hands.wait(16ms);
+    }
+    EXPECT_GT(lastZoomed.lightness(), 150) << "the white circle: " << lastZoomed.name().toStdString();
+    painter.paint(stage.root(), stage.isZooming());
+    EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
+}
+
 } // namespace
 } // namespace pindle
