@@ -60,6 +60,48 @@ bool hides(const PaintItem& item, const QRect& area)
     return false;
 }
 
+/// Whether an outline spans so many pixels that it is cheaper to cut it to the patch first. The rasteriser walks every
+/// row and column that an edge spans, whether they are painted or not, and a zoom makes outlines many screens wide.
+bool isHuge(const QRectF& inPixels)
+{
+    constexpr qreal hugeExtent = 2048;
+    return inPixels.width() > hugeExtent || inPixels.height() > hugeExtent;
+}
+
+/// The part of a polygon on one side of an upright line, at x = `limit`, or of a level one, at y = `limit`: the side
+/// below the limit or above it. Points on the line where the polygon crosses it are added, so that it stays closed.
+QPolygonF cutAt(const QPolygonF& polygon, Qt::Orientation line, qreal limit, bool below)
+{
+    const auto along = [line](QPointF point) { return line == Qt::Vertical ? point.x() : point.y(); };
+    const auto keeps = [&](QPointF point) { return below ? along(point) <= limit : along(point) >= limit; };
+    QPolygonF kept;
+    for (qsizetype index = 0; index < polygon.size(); ++index) {
+        const QPointF from = polygon[(index + polygon.size() - 1) % polygon.size()], to = polygon[index];
+        if (keeps(from) != keeps(to))
+            kept << from + (to - from) * ((limit - along(from)) / (along(to) - along(from)));
+        if (keeps(to))
+            kept << to;
+    }
+    return kept;
+}
+
+/// The part of a filled outline that lies in a rectangle, in pixels. Each closed part is cut on its own, which keeps
+/// the winding of every point in the rectangle, and so the fill.
+QPainterPath cutTo(const QPainterPath& path, const QTransform& toPixels, const QRectF& rect)
+{
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (QPolygonF polygon : path.toSubpathPolygons(toPixels)) {
+        polygon = cutAt(polygon, Qt::Vertical, rect.left(), false);
+        polygon = cutAt(polygon, Qt::Vertical, rect.right(), true);
+        polygon = cutAt(polygon, Qt::Horizontal, rect.top(), false);
+        polygon = cutAt(polygon, Qt::Horizontal, rect.bottom(), true);
+        if (polygon.size() >= 3)
+            cut.addPolygon(polygon);
+    }
+    return cut;
+}
+
 /// A region's own rectangles are slivers wherever two changes share rows; these are boxes around each cluster.
 std::vector<QRect> clustersOf(const QRegion& region)
 {
@@ -138,12 +180,27 @@ void Patch::paintShapes(const PaintItem& item, qreal alpha)
     for (const Shape& shape : item.drawing->shapes()) {
         if (!shape.bounds.intersects(wanted))
             continue;
-        painter_.setTransform(shape.transform * transform);
         painter_.setOpacity(shape.opacity * alpha);
+        const QTransform toHere = shape.transform * transform;
+        if (shape.pen.style() == Qt::NoPen && isHuge(transform.mapRect(shape.bounds))) {
+            paintCut(shape, toHere);
+            continue;
+        }
+        painter_.setTransform(toHere);
         painter_.setBrush(shape.brush);
         painter_.setPen(shape.pen);
         painter_.drawPath(privateCopy(shape.path));
     }
+}
+
+void Patch::paintCut(const Shape& shape, const QTransform& toHere)
+{
+    QBrush brush = shape.brush;
+    brush.setTransform(brush.transform() * toHere);
+    painter_.setTransform({});
+    painter_.setBrush(brush);
+    painter_.setPen(Qt::NoPen);
+    painter_.drawPath(cutTo(shape.path, toHere, QRectF(QPointF(), area_.size()).adjusted(-2, -2, 2, 2)));
 }
 
 std::vector<QRect> bandsOf(const QRegion& region, int cores)

@@ -24,6 +24,8 @@ private:
     /// Through a bitmap, so that a faded drawing's shapes do not show through each other.
     void paintAsOne(const PaintItem& item);
     void paintShapes(const PaintItem& item, qreal alpha);
+    /// Fills the part of a huge shape that lies in the patch, given the shape's transform to the patch's pixels.
+    void paintCut(const Shape& shape, const QTransform& toHere);
 
     QPainter painter_;
     QRect area_;
