@@ -185,25 +185,29 @@ template <class Paint> void Layer::inBands(QImage& image, const QRegion& region,
     done.acquire(workers);
 }
 
-QRegion Layer::repaint()
+QRegion Layer::repaint(const QRegion& within)
 {
-    if (stale_.isEmpty()) {
+    const QRegion now = stale_ & within;
+    if (now.isEmpty()) {
         // Nothing to paint is no sign that the still part is of no more use: an animation may step every other frame.
-    } else if (const StillPart* still = stillPartFor(stale_)) {
+    } else if (const StillPart* still = stillPartFor(now)) {
         const std::span<const PaintItem> top(items_.begin() + qsizetype(topStart_), items_.end());
-        inBands(image_, stale_, [&](QImage& view, QRect band) {
+        inBands(image_, now, [&](QImage& view, QRect band) {
             QPainter(&view).drawImage(QPoint(), still->image, band.translated(-origin_));
             Patch(view, band).paint(top);
         });
     } else {
-        inBands(image_, stale_, [this](QImage& view, QRect band) {
+        inBands(image_, now, [this](QImage& view, QRect band) {
             view.fill(background_);
             Patch(view, band).paint(items_);
         });
     }
-    isCurrent_ = true;
-    invalidated_ = {};
-    return std::exchange(stale_, {});
+    stale_ -= now;
+    if (stale_.isEmpty()) {
+        isCurrent_ = true;
+        invalidated_ = {};
+    }
+    return now;
 }
 
 void Layer::standIn(const Layer& coarse)

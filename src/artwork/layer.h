@@ -40,8 +40,11 @@ public:
     QRegion replaceItems(std::vector<PaintItem> items);
     /// For a change that the items do not show, such as new pixels in a masked layer.
     void invalidate(const QRegion& region);
-    /// Paints all that has changed since the last time, and gives that region.
-    QRegion repaint();
+    /// Paints all that has changed since the last time, or only what of it lies `within`, and gives that region.
+    QRegion repaint(const QRegion& within);
+    QRegion repaint() { return repaint(area()); }
+    /// Whether a repaint has left something unpainted.
+    bool isStale() const { return !stale_.isEmpty(); }
     /// Stretches another layer over this one in place of painting the items. All of it is stale afterwards.
     void standIn(const Layer& coarse);
 

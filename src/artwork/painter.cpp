@@ -126,7 +126,7 @@ void Painter::addContents(std::vector<PaintItem>& items, const Clip& clip, const
         addDrawing(items, clip.line(), {}, context);
 }
 
-/// The clip is kept as a bitmap, so that moving its mask paints none of it again.
+/// The clip is kept as a bitmap, so that moving its mask paints little of it again.
 void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
 {
     PaintItem item{.alpha = context.alpha, .crop = context.crop};
@@ -140,10 +140,11 @@ void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const C
     const auto layer =
         maskedLayers_.get({&clip, zooming_}, [&] { return std::make_shared<Layer>(size, Qt::transparent); });
     layer->replaceItems(zooming_ ? coarsened(contents) : std::move(contents));
-    if (const QRegion changed = layer->repaint(); zooming_)
-        coarseMaskedChanges_ += changed & shrunk(item.bounds);
+    // Only what the mask lets through is painted; the rest waits until the mask moves over it.
+    if (zooming_)
+        coarseMaskedChanges_ += layer->repaint(shrunk(item.bounds));
     else
-        screen_.invalidate(changed & item.bounds);
+        screen_.invalidate(layer->repaint(item.bounds));
     item.masked = layer;
     items.push_back(std::move(item));
 }
