@@ -9,6 +9,8 @@ namespace pindle {
 namespace {
 
 constexpr qreal coarseScale = 0.5;
+/// A whole sharp picture costs more than a frame's time on most screens, so it is spread over as many frames.
+constexpr int sharpPartsAfterAZoom = 3;
 
 QRect pixelsAround(const QRectF& rect, const QRect& within)
 {
@@ -67,8 +69,16 @@ QRegion Painter::paint(const Clip& root, bool zooming)
 
     // What is seen through a mask is painted coarse all through a zoom.
     const auto isMasked = [](const PaintItem& item) { return item.masked != nullptr; };
-    if (!zooming || !(coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked)))
-        return screen_.repaint();
+    if (!zooming || !(coversMostOf(changed, screen_.area()) || std::ranges::any_of(screen_.items(), isMasked))) {
+        // Each frame after a zoom makes a band of rows sharp, and any change above it.
+        QRect within = screen_.area();
+        if (sharpPartsLeft_ > 0) {
+            const int partsDone = sharpPartsAfterAZoom - --sharpPartsLeft_;
+            within.setHeight(within.height() * partsDone / sharpPartsAfterAZoom);
+        }
+        return screen_.repaint(within);
+    }
+    sharpPartsLeft_ = sharpPartsAfterAZoom;
     if (!coarse_)
         coarse_.emplace(coarseSize(), Qt::black);
     coarse_->replaceItems(coarsened(screen_.items()));

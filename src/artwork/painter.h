@@ -16,9 +16,11 @@ public:
     explicit Painter(QSize size, QRectF view = QRectF({}, stageSize));
 
     /// Brings the image up to date and gives the pixels that changed. While `zooming`, a frame that changes nearly
-    /// everything, or shows something through a mask, is painted at half the resolution; the first frame that is not
-    /// zooming makes the image sharp again.
+    /// everything, or shows something through a mask, is painted at half the resolution. The three frames after a zoom
+    /// make the image sharp again, a third of it each from the top.
     QRegion paint(const Clip& root, bool zooming = false);
+    /// Whether the image still lacks something that the next paint will bring, though nothing changes.
+    bool isBehind() const { return screen_.isStale(); }
     const QImage& image() const { return screen_.image(); }
     /// Told that the stage has come to rest: lets go of what only helps while things move.
     void rest()
@@ -70,6 +72,7 @@ private:
     /// for the coarse layer, which cannot see it in the items.
     std::optional<Layer> coarse_;
     bool zooming_ = false;
+    int sharpPartsLeft_ = 0;
     QRegion coarseMaskedChanges_;
     Cache<std::pair<const TextField*, QString>, std::shared_ptr<const Drawing>> texts_;
     Cache<size_t, QImage> halos_;

@@ -78,7 +78,10 @@ void Window::step()
     }
     setCursor(stage_->pointer().showsHandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
-    if (const auto idle = stage_->idleTime()) {
+    auto idle = stage_->idleTime();
+    if (painter_ && painter_->isBehind())
+        idle = 0ms;
+    if (idle) {
         const Duration screenFrame(qRound(1e6 / std::max(screen()->refreshRate(), 60.0)));
         const auto left = started_ + stage_->now() + (*idle > 0ms ? *idle : screenFrame) - Clock::now();
         // A tween had rather be early; a timer that is woken early would only go back to sleep.

@@ -141,13 +141,20 @@ TEST_F(Painting, AMaskShowsSoftlyAndAFadedDrawingFadesAsAWhole)
     EXPECT_EQ(image.pixelColor(760, 360), QColor(Qt::black));
 }
 
+/// The picture is sharp again in three frames, a third of it in each.
 TEST_F(Painting, AZoomIsSharpOnceItRests)
 {
     picture.tween({.x = 640 - 640 * 12, .y = 360 - 360 * 12, .scaleX = 12, .scaleY = 12}, 100ms);
-    for (int frame = 0; frame < 8; ++frame) {
-        painter.paint(stage.root(), stage.isZooming());
+    while (stage.isZooming()) {
+        painter.paint(stage.root(), true);
+        EXPECT_TRUE(painter.isBehind());
         hands.wait(16ms);
     }
+    for (const int top : {0, 240, 480}) {
+        EXPECT_TRUE(painter.isBehind());
+        EXPECT_EQ(painter.paint(stage.root()).boundingRect(), QRect(0, top, 1280, 240));
+    }
+    EXPECT_FALSE(painter.isBehind());
     EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
     EXPECT_EQ(painter.image().pixelColor(640 + 238, 360), QColor(Qt::white));
     EXPECT_EQ(painter.image().pixelColor(640 + 241, 360), QColor("#468"));
@@ -171,7 +178,8 @@ TEST_F(Painting, AZoomSeenThroughAMaskFollowsThePicture)
         hands.wait(16ms);
     }
     EXPECT_GT(lastZoomed.lightness(), 150) << "the white circle: " << lastZoomed.name().toStdString();
-    painter.paint(stage.root(), stage.isZooming());
+    while (painter.isBehind())
+        painter.paint(stage.root());
     EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
 }
 
