@@ -16,6 +16,8 @@ namespace {
 /// A change over a quarter of a layer or more is large enough to stand on a still part, and an item half that size
 /// that comes or moves begins the top of the list.
 constexpr int largeShare = 4;
+/// So many items can lie between a still part and the top and be painted with the top.
+constexpr size_t itemsBetweenAStillPartAndTheTop = 2;
 /// A still part that goes unused for this many repaints is let go.
 constexpr int framesAStillPartWaits = 4;
 
@@ -46,14 +48,11 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
     // Clips never change places in the painting order, so it is enough to see which items came and which went.
     std::vector<bool> isNew;
     QRegion changed = (differenceOf(prints, prints_, &isNew) + differenceOf(prints_, prints)) & area();
-    const auto isLargeItem = [this](const Print& print) {
-        return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
-    };
     // A masked layer that only moves its mask, as a torch does, costs less to paint again than to stand on a still
     // part.
     topStart_ = prints.size();
     for (size_t index = 0; index < prints.size() && topStart_ == prints.size(); ++index) {
-        if (isNew[index] && isLargeItem(prints[index]) && !items[index].masked)
+        if (isNew[index] && isLarge(prints[index]) && !items[index].masked)
             topStart_ = index;
     }
     items_ = std::move(items);
@@ -63,6 +62,10 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
         shown_.clear();
     prints_ = std::move(prints);
     isCurrent_ = false;
+    // A still part that still shows the start of the list keeps its place under the top if only a few items come
+    // between, as when a panel's dimming of the room came a frame before the panel.
+    if (stillPart_ && stillPartHolds() && topStart_ <= stillPart_->prints.size() + itemsBetweenAStillPartAndTheTop)
+        topStart_ = std::min(topStart_, stillPart_->prints.size());
     stale_ += changed;
     return changed;
 }
@@ -109,6 +112,33 @@ bool Layer::isLarge(const QRegion& region) const
     return largeShare * count >= pixels();
 }
 
+bool Layer::isLarge(const Print& print) const
+{
+    return largeShare * 2 * print.bounds.width() * print.bounds.height() >= pixels();
+}
+
+bool Layer::stillPartHolds() const
+{
+    const size_t count = stillPart_->prints.size();
+    if (count >= prints_.size())
+        return false;
+    const std::span<const Print> start(prints_.data(), count);
+    return !isLarge(differenceOf(start, stillPart_->prints) + differenceOf(stillPart_->prints, start) +
+                    stillPart_->outdated);
+}
+
+bool Layer::stillPartIsUnderAPanel() const
+{
+    return stillPartHolds() && std::any_of(prints_.begin() + qsizetype(stillPart_->prints.size()), prints_.end(),
+                                           [this](const Print& print) { return isLarge(print); });
+}
+
+void Layer::dropStillPart()
+{
+    if (stillPart_ && !stillPartIsUnderAPanel())
+        stillPart_.reset();
+}
+
 QRegion Layer::outdatedIn(const StillPart& part) const
 {
     const std::span<const Print> bottom(prints_.data(), topStart_);
@@ -120,7 +150,7 @@ const Layer::StillPart* Layer::stillPartFor(const QRegion& region)
     if (!keepsStillPart)
         return nullptr;
     if (topStart_ == 0 || topStart_ == items_.size() || !isLarge(region)) {
-        if (stillPart_ && ++stillPart_->framesUnused > framesAStillPartWaits)
+        if (stillPart_ && !stillPartIsUnderAPanel() && ++stillPart_->framesUnused > framesAStillPartWaits)
             stillPart_.reset();
         return nullptr;
     }

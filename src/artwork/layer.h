@@ -55,8 +55,9 @@ public:
     /// Whether, while large changes go on over a part of the list that stays still, as when a panel slides over a
     /// room, that part is kept as a bitmap. It costs one more image of the layer's size for as long as it lasts.
     bool keepsStillPart = false;
-    /// Lets go of the still part, as when nothing moves any more.
-    void dropStillPart() { stillPart_.reset(); }
+    /// Lets go of the still part, as when nothing moves any more; but not of one under an open panel, which will
+    /// slide away again.
+    void dropStillPart();
     bool hasStillPart() const { return stillPart_.has_value(); }
 
 private:
@@ -79,6 +80,10 @@ private:
                                 std::vector<bool>* isNew = nullptr);
     int pixels() const;
     bool isLarge(const QRegion& region) const;
+    bool isLarge(const Print& print) const;
+    /// Whether the still part still shows the start of the list, but for small changes; and that under a large item.
+    bool stillPartHolds() const;
+    bool stillPartIsUnderAPanel() const;
     /// Paints the region of an image of the layer's size in bands, side by side.
     template <class Paint> void inBands(QImage& image, const QRegion& region, const Paint& paint) const;
     /// Where the still part shows something else than the bottom of the list.

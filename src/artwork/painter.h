@@ -22,7 +22,8 @@ public:
     /// Whether the image still lacks something that the next paint will bring, though nothing changes.
     bool isBehind() const { return screen_.isStale(); }
     const QImage& image() const { return screen_.image(); }
-    /// Told that the stage has come to rest: lets go of what only helps while things move.
+    /// Told that the stage has come to rest: lets go of what only helps while things move, but for the picture of the
+    /// room under an open panel.
     void rest()
     {
         screen_.dropStillPart();

@@ -82,5 +82,36 @@ TEST_F(AStillPart, IsMadeOnTheFirstLargeChangeAndFollowsTheRoomBelow)
     EXPECT_FALSE(layer.hasStillPart()) << "it is let go once it stands unused";
 }
 
+/// A panel dims the room a frame before it slides in, and slides out after the dimming has gone.
+TEST_F(AStillPart, StaysUnderAnOpenPanelAndServesItsWayOut)
+{
+    layer.keepsStillPart = true;
+    const auto dimming = std::make_shared<Drawing>(Shape{.path =
+                                                             [] {
+                                                                 QPainterPath whole;
+                                                                 whole.addRect(0, 0, 320, 180);
+                                                                 return whole;
+                                                             }(),
+                                                         .brush = QColor(0, 0, 0, 120)});
+    const auto withPanel = [&](bool dimmed, std::optional<QPointF> card) {
+        std::vector<PaintItem> items = frame(card, Qt::darkGray);
+        if (dimmed)
+            items.insert(items.begin() + 2, itemOf(dimming));
+        return items;
+    };
+    expectLikeAFreshLayer(withPanel(false, {}), "the room alone");
+    expectLikeAFreshLayer(withPanel(true, {}), "dimmed");
+    for (int step = 0; step < 4; ++step)
+        expectLikeAFreshLayer(withPanel(true, QPointF(200 - 30.0 * step, 10)), "sliding in " + std::to_string(step));
+    layer.dropStillPart();
+    EXPECT_TRUE(layer.hasStillPart()) << "the panel will slide out again";
+
+    for (int step = 0; step < 4; ++step)
+        expectLikeAFreshLayer(withPanel(false, QPointF(110 + 30.0 * step, 10)), "sliding out " + std::to_string(step));
+    expectLikeAFreshLayer(withPanel(false, {}), "gone");
+    layer.dropStillPart();
+    EXPECT_FALSE(layer.hasStillPart());
+}
+
 } // namespace
 } // namespace pindle
