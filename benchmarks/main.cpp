@@ -120,10 +120,12 @@ void report(benchmark::State& state, const std::string& name, std::vector<double
 }
 
 /// Plays the level's walkthrough at the screen's rate. Reports, in milliseconds, what its taps, its zoom frames and the
-/// other frames in which something moves cost.
+/// other frames in which something moves cost. A frame that changes alone, with no other change within three frames, as
+/// a lock that opens a moment after its last digit, is not part of a motion: it is a late result of a tap, and is
+/// counted as a change. Timelines step every second or third frame.
 void walkthrough(benchmark::State& state)
 {
-    std::vector<double> taps, zooms, animations;
+    std::vector<double> taps, zooms, animations, changes;
     for ([[maybe_unused]] auto step : state) {
         Shown game("");
         const auto timed = [&](const Action& action) {
@@ -139,13 +141,29 @@ void walkthrough(benchmark::State& state)
                     taps.push_back(cost);
                 continue;
             }
+            // The frame before the first is the tap's or a line's before the wait, which did something.
+            std::vector<std::pair<double, bool>> frames{{1, false}};
             for (Duration left = std::stoi(line.substr(5)) * 1ms; left > 0ms; left -= screenFrame) {
-                if (const double cost = timed([&] { game.playtest.hands.wait(std::min(left, screenFrame)); }); cost > 0)
-                    (game.stage.isZooming() ? zooms : animations).push_back(cost);
+                const double cost = timed([&] { game.playtest.hands.wait(std::min(left, screenFrame)); });
+                frames.emplace_back(cost, game.stage.isZooming());
+            }
+            constexpr ptrdiff_t near = 3;
+            const auto isAlone = [&](ptrdiff_t index) {
+                for (ptrdiff_t other = std::max<ptrdiff_t>(0, index - near);
+                     other <= std::min(index + near, std::ssize(frames) - 1); ++other) {
+                    if (other != index && frames[size_t(other)].first > 0)
+                        return false;
+                }
+                return true;
+            };
+            for (ptrdiff_t index = 1; index < std::ssize(frames); ++index) {
+                if (const auto [cost, zooming] = frames[size_t(index)]; cost > 0)
+                    (isAlone(index) ? changes : zooming ? zooms : animations).push_back(cost);
             }
         }
     }
     report(state, "tap", taps);
+    report(state, "change", changes);
     report(state, "zoom", zooms);
     report(state, "animation", animations);
 }
