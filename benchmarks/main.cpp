@@ -100,14 +100,20 @@ void selectItem(benchmark::State& state)
     }
 }
 
+/// Round and round, over a part of the room that it has lit before: the room under the torch is painted where the
+/// light first comes to it.
 void moveTorch(benchmark::State& state)
 {
     Shown game("level 6\ntap hit1\nwait 1000\ntap zss1\ntap back_btn\nwait 500");
-    for (qreal angle = 0; [[maybe_unused]] auto step : state) {
+    auto moveOn = [&, angle = 0.0]() mutable {
         game.playtest.hands.move(QPointF(573, 330) + QLineF::fromPolar(200, angle += 3).p2());
         game.playtest.hands.wait(screenFrame);
         game.paint();
-    }
+    };
+    for (int lap = 0; lap < 360 / 3; ++lap)
+        moveOn();
+    for ([[maybe_unused]] auto step : state)
+        moveOn();
 }
 
 void report(benchmark::State& state, const std::string& name, std::vector<double> times)
