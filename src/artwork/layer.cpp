@@ -217,7 +217,7 @@ template <class Paint> void Layer::inBands(QImage& image, const QRegion& region,
 
 QRegion Layer::repaint(const QRegion& within)
 {
-    const QRegion now = stale_ & within;
+    QRegion now = stale_ & within;
     if (now.isEmpty()) {
         // Nothing to paint is no sign that the still part is of no more use: an animation may step every other frame.
     } else if (const StillPart* still = stillPartFor(now)) {
