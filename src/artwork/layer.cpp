@@ -16,8 +16,6 @@ namespace {
 /// A change over a quarter of a layer or more is large enough to stand on a still part, and an item half that size
 /// that comes or moves begins the top of the list.
 constexpr int largeShare = 4;
-/// So many items can lie between a still part and the top and be painted with the top.
-constexpr size_t itemsBetweenAStillPartAndTheTop = 2;
 /// A still part that goes unused for this many repaints is let go.
 constexpr int framesAStillPartWaits = 4;
 
@@ -62,9 +60,9 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
         shown_.clear();
     prints_ = std::move(prints);
     isCurrent_ = false;
-    // A still part that still shows the start of the list keeps its place under the top if only a few items come
-    // between, as when a panel's dimming of the room came a frame before the panel.
-    if (stillPart_ && stillPartHolds() && topStart_ <= stillPart_->prints.size() + itemsBetweenAStillPartAndTheTop)
+    // A still part that still shows the start of the list keeps its place under the top if it holds most of what
+    // lies below, as a room does under a panel and its dimming, which came a frame before the panel.
+    if (stillPart_ && stillPartHolds() && 2 * stillPart_->prints.size() >= topStart_)
         topStart_ = std::min(topStart_, stillPart_->prints.size());
     stale_ += changed;
     return changed;
