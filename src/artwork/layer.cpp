@@ -216,9 +216,7 @@ template <class Paint> void Layer::inBands(QImage& image, const QRegion& region,
 QRegion Layer::repaint(const QRegion& within)
 {
     QRegion now = stale_ & within;
-    if (now.isEmpty()) {
-        // Nothing to paint is no sign that the still part is of no more use: an animation may step every other frame.
-    } else if (const StillPart* still = stillPartFor(now)) {
+    if (const StillPart* still = stillPartFor(now)) {
         const std::span<const PaintItem> top(items_.begin() + qsizetype(topStart_), items_.end());
         inBands(image_, now, [&](QImage& view, QRect band) {
             QPainter(&view).drawImage(QPoint(), still->image, band.translated(-origin_));

@@ -68,11 +68,12 @@ TEST_F(AStillPart, IsMadeOnTheFirstLargeChangeAndFollowsTheRoomBelow)
     expectLikeAFreshLayer(frame(QPointF(100, 10), Qt::white), "the card comes");
     EXPECT_TRUE(layer.hasStillPart());
     for (int step = 1; step <= 6; ++step) {
-        // As a slow animation does, the card moves only every other frame. Frames with nothing to paint are no reason
-        // to let the part go.
-        expectLikeAFreshLayer(frame(QPointF(100 - 10.0 * step, 10), step == 3 ? Qt::red : Qt::white),
-                              "step " + std::to_string(step));
-        expectLikeAFreshLayer(frame(QPointF(100 - 10.0 * step, 10), step == 3 ? Qt::red : Qt::white), "a still frame");
+        // As a slow animation does, the card moves only every other frame, and after the third step it pauses a
+        // while. The part is kept while the card stands over it.
+        const QColor lamp = step == 3 ? Qt::red : Qt::white;
+        expectLikeAFreshLayer(frame(QPointF(100 - 10.0 * step, 10), lamp), "step " + std::to_string(step));
+        for (int still = 0; still < (step == 3 ? 8 : 1); ++still)
+            expectLikeAFreshLayer(frame(QPointF(100 - 10.0 * step, 10), lamp), "a still frame");
         EXPECT_TRUE(layer.hasStillPart()) << step;
     }
 
