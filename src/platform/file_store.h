@@ -8,6 +8,8 @@
 namespace pindle {
 
 /// A flush replaces the file atomically. A damaged file is set aside, never overwritten, and the store starts empty.
+/// Only a regular file is read: anything else in its place (a named pipe, a folder, a device) is set aside in the
+/// same way, and said so once on standard error. Opening never waits.
 class FileStore : public Store {
 public:
     explicit FileStore(QString folder) : folder_(std::move(folder)) {}
@@ -18,7 +20,9 @@ public:
     void flush() override;
 
 private:
-    bool setAside() const;
+    /// Renames the file out of the way, and gives its new path, or nothing if it could not be moved.
+    QString setAside() const;
+    void setAsideWhatIsNotAFile();
     void complain(const QString& reason);
 
     QString folder_;

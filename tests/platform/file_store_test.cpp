@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +84,53 @@ TEST_F(StoreOnDisk, AFullDiskCostsOneLineAndKeepsTheOldFile)
     EXPECT_EXIT(flushTwiceWithNoRoom(), testing::ExitedWithCode(0), "^Progress is not being saved[^\n]*\n$");
     EXPECT_EQ(opened().value("gameScore1"), 5);
     EXPECT_TRUE(opened().value("loc1").isUndefined());
+}
+
+/// A named pipe or a folder in the file's place costs one line and the progress, never the start. Opening a pipe could
+/// wait for ever, so each start runs in a child that an alarm ends.
+TEST_F(StoreOnDisk, SetsAsideWhatIsNotARegularFileWithoutWaiting)
+{
+    struct Case {
+        const char* name;
+        int (*make)(const char*, mode_t);
+        mode_t kind;
+        bool isMadeAfterTheStart;
+        const char* complaints;
+    };
+    const char* const setAside = "^Progress starts afresh: [^\n]* is not a regular file, and is set aside as [^\n]*\n$";
+    const std::vector<Case> cases{
+        {"a named pipe", mkfifo, S_IFIFO, false, setAside},
+        {"a folder", mkdir, S_IFDIR, false, setAside},
+        {"a named pipe put in place before the flush", mkfifo, S_IFIFO, true, "^$"}, // Replaced, never written into.
+    };
+    const QByteArray path = QFile::encodeName(folder.filePath("Pindle.json"));
+    const auto kindAt = [](const QByteArray& at) {
+        struct stat status {};
+        return stat(at.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto startAndSave = [&] {
+            alarm(10);
+            if (!each.isMadeAfterTheStart)
+                each.make(path.constData(), 0700);
+            FileStore store = opened();
+            if (each.isMadeAfterTheStart)
+                each.make(path.constData(), 0700);
+            const bool isEmpty = store.value("gameScore1").isUndefined();
+            store.set("gameScore1", 5);
+            store.flush();
+            _exit(isEmpty ? 0 : 1);
+        };
+        EXPECT_EXIT(startAndSave(), testing::ExitedWithCode(0), each.complaints);
+        EXPECT_EQ(kindAt(path), S_IFREG);
+        EXPECT_EQ(opened().value("gameScore1"), 5);
+        if (!each.isMadeAfterTheStart) {
+            EXPECT_EQ(kindAt(path + ".damaged"), each.kind);
+            ASSERT_EQ(std::remove((path + ".damaged").constData()), 0);
+        }
+        QFile::remove(folder.filePath("Pindle.json"));
+    }
 }
 
 TEST_F(StoreOnDisk, AKillDuringAFlushLeavesTheOldOrTheNewContents)
