@@ -72,7 +72,9 @@ std::optional<QPointF> Hands::tapPoint(const Clip& clip) const
     if (bounds.isEmpty() || !isShown(const_cast<Clip&>(clip)))
         return std::nullopt;
     for (const QPointF offset : offsets) {
-        const QPointF point = bounds.center() + QPointF(offset.x() * bounds.width(), offset.y() * bounds.height());
+        // In whole stage units, as a script writes it: a point a fraction away may already lie on a neighbour.
+        const QPointF point =
+            (bounds.center() + QPointF(offset.x() * bounds.width(), offset.y() * bounds.height())).toPoint();
         const Lineage takers(stage_.pointer().targetAt(point));
         if (std::ranges::any_of(takers, [&](const auto& taker) { return taker.get() == &clip; }))
             return point;

@@ -29,7 +29,7 @@ public:
     std::vector<Clip*> clipsAt(std::string_view path) const;
     /// On the stage, and neither it nor an ancestor hidden. It may still be covered or off screen.
     bool isShowing(std::string_view path) const;
-    /// As near its middle as may be; nothing if it is hidden, covered or off screen.
+    /// As near its middle as may be, in whole stage units; nothing if it is hidden, covered or off screen.
     std::optional<QPointF> tapPoint(const Clip& clip) const;
     QPointF tapPoint(std::string_view path) const;
     /// Every clip that answers a tap now.
