@@ -94,6 +94,9 @@ void ZoomRoom::backfunction1()
 
 void ZoomRoom::zoomOut(Action onEnd)
 {
+    // A zoom-in begun now would take over the picture's tween, and this end with it, which brings the overview back.
+    zoomingOut_ = true;
+    showHotSpots(false);
     child(overview().backButton).hide();
     child("baseImage")
         .tween({.x = 0, .y = 0, .scaleX = restingScale_->x(), .scaleY = restingScale_->y()}, zoomOutTime,
@@ -110,6 +113,7 @@ void ZoomRoom::fun2()
 /// The overview is back.
 void ZoomRoom::fun1()
 {
+    zoomingOut_ = false;
     showHotSpots(true);
     if (torch_ && isSet(torch_->flag))
         maskfun();
@@ -137,7 +141,7 @@ void ZoomRoom::suspendTorch()
 void ZoomRoom::showHotSpots(bool shown)
 {
     for (int number = 1; number <= std::ssize(overview().hotSpots); ++number)
-        child("hit", number).setVisible(shown);
+        child("hit", number).setVisible(shown && !zoomingOut_);
 }
 
 namespace steps {

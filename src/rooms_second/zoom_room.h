@@ -50,6 +50,7 @@ public:
     /// Turns the torch on: the picture is seen only under `mask_mc`, which follows the pointer.
     void maskfun();
     void suspendTorch();
+    /// While the view goes out they stay hidden, and come back with the overview.
     void showHotSpots(bool shown);
 
 private:
@@ -69,6 +70,7 @@ private:
     /// The picture's scale at rest.
     std::optional<QPointF> restingScale_;
     TimerId cto_ = 0; ///< The pending end of a zoom-in.
+    bool zoomingOut_ = false;
 };
 
 namespace steps {

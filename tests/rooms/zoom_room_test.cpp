@@ -1,5 +1,6 @@
 // The engine of the rooms that zoom, played on level 6.
 #include "room/room.h"
+#include "rooms_second/zoom_room.h"
 #include "shell/main_timeline.h"
 #include "support/walkthrough_fixture.h"
 
@@ -41,6 +42,17 @@ TEST_F(ZoomEngine, TheTorchIsPutAwayForEachZoomViewAndComesBackAfterIt)
     EXPECT_TRUE(picture().mask());
 }
 
+TEST_F(ZoomEngine, AHotSpotShownOverAViewTakesNoTapWhileItGoesOut)
+{
+    // With the lamp on, the hot spots show over its view. A zoom-in begun as the view goes out would cancel the
+    // zoom-out and with it the torch's return, and leave the next view under the dark.
+    play("level 6\ntap hit1\nwait 1000\ntap zss1");
+    const QPointF hearth = game.hands.tapPoint("hit4");
+    play("tap back_btn\nwait 100\n" + commandAt("tap", hearth) + "\nwait 1200\nexpect hidden blackbg");
+    play("expect shown hit4\nexpect shown mask_mc");
+    EXPECT_TRUE(picture().toStage().isIdentity());
+}
+
 TEST_F(ZoomEngine, AWrongItemOnlyEndsTheHold)
 {
     walkTo("tap hitstobj1"); // With the matches held.
@@ -63,6 +75,35 @@ TEST_F(ZoomEngine, LeavingInTheMiddleOfTheExitScoresNothing)
     play("tap options\nwait 500\ntap levelSelectBtn\nwait 3000\nexpect screen levelpage");
     EXPECT_EQ(game.shell().progress().gameScore[6], 0);
 }
+
+/// The same in every room that zooms, whether a level shows its hot spots over a view or while it goes out.
+class EveryZoomRoom : public testing::TestWithParam<int> {};
+
+TEST_P(EveryZoomRoom, TakesNoTapOnAHotSpotWhileAViewGoesOut)
+{
+    Artwork artwork;
+    Playtest game(artwork);
+    std::ostringstream out;
+    Script script(game, out);
+    script.run("level " + std::to_string(GetParam()));
+    auto& room = dynamic_cast<ZoomRoom&>(game.room());
+    Clip& picture = room.child("baseImage");
+    const Geometry rest = picture.geometry;
+    script.run("tap hit1\nwait 1000");
+    room.showHotSpots(true); // As the lamp of level 6 and the torch of level 8 do.
+    const QPointF spot = game.hands.tapPoint("hit2");
+
+    script.run("tap back_btn\nwait 100");
+    room.showHotSpots(true); // As a light switch that is tapped now would.
+    EXPECT_FALSE(game.hands.isShowing("hit2"));
+    game.hands.tap(spot);
+    script.run("wait 400");
+    EXPECT_TRUE(game.hands.isShowing("hit2"));
+    const auto placing = [](const Geometry& at) { return std::tuple(at.x, at.y, at.scaleX, at.scaleY); };
+    EXPECT_EQ(placing(picture.geometry), placing(rest)) << "the overview is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryZoomRoom, testing::Range(6, 10));
 
 } // namespace
 } // namespace pindle
