@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <thread>
 
 namespace pindle {
@@ -211,11 +212,35 @@ protected:
     RealProgramOnAFullHdScreen() : RealProgram({1920, 1080}) {}
 
     qint64 memoryOfGame(const QByteArray& figure) const { return memoryInKb(figure, game.processId()); }
+    /// Counted page by page, so that it is exact on a busy machine too.
+    qint64 residentKb() const { return memoryInKb("Rss", game.processId(), "smaps_rollup"); }
+
+    /// The processor time that the game has used, in the system's ticks.
+    qint64 ticksOfGame() const
+    {
+        QFile stat("/proc/" + QString::number(game.processId()) + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = stat.readAll().split(')').back().simplified().split(' ');
+        return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : 0;
+    }
+
+    /// Waits until the game has all but stopped using the processor, as on a still screen once all is let go.
+    bool rests() const
+    {
+        for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired();) {
+            const qint64 before = ticksOfGame();
+            QThread::msleep(500);
+            if (ticksOfGame() - before <= 1)
+                return true;
+        }
+        return false;
+    }
 
     void report(const std::string& moment) const
     {
-        std::cout << moment << ": resident " << memoryOfGame("VmRSS") << " kB, at most " << memoryOfGame("VmHWM")
-                  << " kB" << std::endl;
+        std::cout << moment << ": resident " << residentKb() << " kB, at most " << memoryOfGame("VmHWM") << " kB"
+                  << std::endl;
     }
 };
 
@@ -226,8 +251,10 @@ TEST_F(RealProgramOnAFullHdScreen, KeepsItsMemoryWithinBounds)
     GTEST_SKIP() << "the sanitizers hold memory of their own";
 #endif
     constexpr qint64 mostKb = 150'000'000 / 1024;
+    // A leak shows in every round of nine entries, while a heap that settles, or a cache, grows in one at most. So the
+    // bound holds for the round that grew least: 2 MiB, which a leak of 230 kB an entry crosses.
     constexpr qint64 mostGrowthKb = 2048;
-    constexpr int moreRounds = 1;
+    constexpr int moreRounds = 2;
     Artwork artwork;
     Playtest twin(artwork);
     follow(twin);
@@ -250,19 +277,28 @@ TEST_F(RealProgramOnAFullHdScreen, KeepsItsMemoryWithinBounds)
         return appears(twin.hands.shot(screenSize_));
     };
     const auto leave = [&] { script.run("wait 100\ntap options\nwait 500\ntap levelSelectBtn"); };
+    // The level select, once shown and at rest: the room and the panels are let go by then.
+    const auto settled = [&] { return appears(twin.hands.shot(screenSize_)) && rests(); };
     for (int level = 1; level <= levelCount; ++level) {
         ASSERT_TRUE(enter(level)) << "level " << level;
         report("level " + std::to_string(level));
         leave();
     }
-    const qint64 afterAll = memoryOfGame("VmRSS");
-    for (int entry = 0; entry < moreRounds * levelCount; ++entry) {
-        ASSERT_TRUE(enter(entry % levelCount + 1));
-        leave();
+    ASSERT_TRUE(settled());
+    report("back at the level select");
+    qint64 before = residentKb(), leastGrowthKb = std::numeric_limits<qint64>::max();
+    for (int round = 1; round <= moreRounds; ++round) {
+        for (int level = 1; level <= levelCount; ++level) {
+            ASSERT_TRUE(enter(level)) << "level " << level << " in round " << round;
+            leave();
+        }
+        ASSERT_TRUE(settled());
+        report(std::to_string(round * levelCount) + " more entries");
+        const qint64 after = residentKb();
+        leastGrowthKb = std::min(leastGrowthKb, after - std::exchange(before, after));
     }
-    report(std::to_string(moreRounds * levelCount) + " more entries");
     EXPECT_LT(memoryOfGame("VmHWM"), mostKb);
-    EXPECT_LT(memoryOfGame("VmRSS") - afterAll, mostGrowthKb);
+    EXPECT_LT(leastGrowthKb, mostGrowthKb);
 }
 
 } // namespace

@@ -85,9 +85,9 @@ Random seededRandom(unsigned seed)
     return [generator = QRandomGenerator(seed)]() mutable { return generator.generateDouble(); };
 }
 
-qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process)
+qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process, const QString& list)
 {
-    QFile status("/proc/" + (process ? QString::number(*process) : "self") + "/status");
+    QFile status("/proc/" + (process ? QString::number(*process) : "self") + '/' + list);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (QByteArray line; !(line = status.readLine()).isEmpty();) {

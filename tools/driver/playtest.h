@@ -13,8 +13,9 @@ class Main;
 Random seededRandom(unsigned seed);
 
 /// A figure of a process's memory as the system counts it, in kB: "VmRSS" for now, "VmHWM" for the most so far.
-/// Without a process, of this one. 0 if the system does not tell.
-qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process = {});
+/// Without a process, of this one. 0 if the system does not tell. The figures of "status" are sums that each core
+/// hands in lazily, and may be a few MB off on a busy machine; "Rss" of "smaps_rollup" counts the pages themselves.
+qint64 memoryInKb(const QByteArray& figure, std::optional<qint64> process = {}, const QString& list = "status");
 
 class Playtest {
 public:
