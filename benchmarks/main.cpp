@@ -125,6 +125,36 @@ void report(benchmark::State& state, const std::string& name, std::vector<double
     state.counters[name + "_99th"] = times[times.size() * 99 / 100];
 }
 
+/// The frames of an item panel that slides in and out again, at the screen's rate: level 7's doll over the chimney's
+/// view, and level 9's star chart over the library. Reports, in milliseconds, their median, 99th percentile and most.
+void slidePanel(benchmark::State& state)
+{
+    const bool attic = state.range(0) == 7;
+    Shown game(attic ? "level 7\ntap hit6\nwait 1000\ntap hatbox.zs\ntap thing2\ntap back_btn\nwait 500\ntap hit3\n"
+                       "wait 1000"
+                     : "level 9\ntap hit1\nwait 1000\ntap fl1.zs1\ntap thing1\ntap back_btn\nwait 500");
+    const std::string icon = attic ? "stobj2" : "stobj1", close = attic ? "close2" : "close1";
+    std::vector<double> frames;
+    const auto slide = [&](const std::string& tap) {
+        game.run("tap " + tap);
+        for (Duration left = 600ms; left > 0ms; left -= screenFrame) {
+            QElapsedTimer timer;
+            timer.start();
+            game.playtest.hands.wait(screenFrame);
+            if (!game.paint().isEmpty())
+                frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    };
+    for ([[maybe_unused]] auto step : state) {
+        slide(icon);
+        slide(close);
+    }
+    report(state, "frame", frames);
+    // An opening's first frame takes the room's picture from the screen: one frame in sixty, which the 99th percentile
+    // passes over.
+    state.counters["frame_max"] = std::ranges::max(frames);
+}
+
 /// Plays the level's walkthrough at the screen's rate. Reports, in milliseconds, what its taps, its zoom frames and the
 /// other frames in which something moves cost. A frame that changes alone, with no other change within three frames, as
 /// a lock that opens a moment after its last digit, is not part of a motion: it is a late result of a tap, and is
@@ -190,6 +220,7 @@ BENCHMARK(enterLevel)->Apply(inEveryLevel);
 BENCHMARK(turnDial)->Apply(inMilliseconds);
 BENCHMARK(selectItem)->Apply(inMilliseconds);
 BENCHMARK(moveTorch)->Apply(inMilliseconds);
+BENCHMARK(slidePanel)->Apply(inMilliseconds)->Arg(7)->Arg(9)->Iterations(20);
 BENCHMARK(walkthrough)->Apply(inEveryLevel)->Iterations(1);
 
 } // namespace

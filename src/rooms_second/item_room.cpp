@@ -6,6 +6,9 @@ namespace pindle {
 namespace {
 
 constexpr Duration panelSlide = 500ms;
+/// The dimming behind an open panel. It stays put and fades in step with the slide: were it to slide with the panel,
+/// its edge would sweep across the room.
+constexpr char panelShade[] = "panel_shade";
 
 Room::Pickups pickups(const ItemRoom::Manner& manner)
 {
@@ -45,6 +48,7 @@ void ItemRoom::created()
         child(panel.name).moveTo(manner_.panelGone);
         child(panel.name).hide();
     }
+    child(panelShade).geometry.alpha = 0;
 }
 
 void ItemRoom::scheduleStart()
@@ -114,6 +118,12 @@ void ItemRoom::showPanel(const Panel& panel, bool shown)
     const QPointF place = shown ? manner_.panelShown : manner_.panelGone;
     child(panel.name).show();
     child(panel.name).tween({.x = place.x(), .y = place.y()}, panelSlide);
+    // From wherever it has got to, should a panel open again while the last one is still on its way out.
+    child(panelShade).show();
+    child(panelShade).tween({.alpha = shown ? 1.0 : 0.0}, panelSlide, [this, shown] {
+        if (!shown)
+            child(panelShade).hide();
+    });
 }
 
 void ItemRoom::wireTarget(Clip& target)

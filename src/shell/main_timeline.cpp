@@ -47,6 +47,14 @@ void Main::yesFunclose1()
     lifecycle_.exit();
 }
 
+void Main::hideOptions()
+{
+    child("options").hide();
+    // The cover's shade only dims the button, so with the button gone it would be a dark disc over nothing. The cover
+    // itself stays as the rooms set it; both are made afresh when the room screen is entered again.
+    child("ophide.shade").hide();
+}
+
 void Main::scoreFunc(int level)
 {
     clock_.scoreFunc(level);

@@ -18,7 +18,7 @@ public:
     void startClock(int level) override { clock_.start(level); }
     void showOphide(bool shown) override { child("ophide").setVisible(shown); }
     void interAdFun() override { adverts_.interAdFun(); }
-    void hideOptions() override { child("options").hide(); }
+    void hideOptions() override;
     void scoreFunc(int level) override;
     void incFunc() override { progress_.incFunc(lev_); }
     void showScreen(std::string_view label) override;
