@@ -19,6 +19,22 @@ constexpr int largeShare = 4;
 /// A still part that goes unused for this many repaints is let go.
 constexpr int framesAStillPartWaits = 4;
 
+/// Every pixel in the colour at its own brightness. The pixels are premultiplied, and stay so: the brightness of each
+/// is at most its alpha.
+void toneDown(QImage& view, QColor colour)
+{
+    const int red = colour.red(), green = colour.green(), blue = colour.blue();
+    for (int row = 0; row < view.height(); ++row) {
+        auto* pixel = reinterpret_cast<QRgb*>(view.scanLine(row));
+        for (QRgb* const end = pixel + view.width(); pixel != end; ++pixel) {
+            constexpr int redWeight = 77, greenWeight = 150, blueWeight = 29; // Of 256.
+            const int brightness =
+                (qRed(*pixel) * redWeight + qGreen(*pixel) * greenWeight + qBlue(*pixel) * blueWeight) >> 8;
+            *pixel = qRgba(brightness * red / 255, brightness * green / 255, brightness * blue / 255, qAlpha(*pixel));
+        }
+    }
+}
+
 } // namespace
 
 size_t PaintItem::fingerprint() const
@@ -61,7 +77,7 @@ QRegion Layer::replaceItems(std::vector<PaintItem> items)
     prints_ = std::move(prints);
     isCurrent_ = false;
     // A still part that still shows the start of the list keeps its place under the top if it holds most of what
-    // lies below, as a room does under a panel and its dimming, which came a frame before the panel.
+    // lies below, as a room does under a panel and a dimming that came a frame before it.
     if (stillPart_ && stillPartHolds() && 2 * stillPart_->prints.size() >= topStart_)
         topStart_ = std::min(topStart_, stillPart_->prints.size());
     stale_ += changed;
@@ -221,11 +237,15 @@ QRegion Layer::repaint(const QRegion& within)
         inBands(image_, now, [&](QImage& view, QRect band) {
             QPainter(&view).drawImage(QPoint(), still->image, band.translated(-origin_));
             Patch(view, band).paint(top);
+            if (tone.isValid())
+                toneDown(view, tone);
         });
     } else {
         inBands(image_, now, [this](QImage& view, QRect band) {
             view.fill(background_);
             Patch(view, band).paint(items_);
+            if (tone.isValid())
+                toneDown(view, tone);
         });
     }
     stale_ -= now;

@@ -19,6 +19,8 @@ class Layer;
 struct PaintItem {
     std::shared_ptr<const Drawing> drawing{};
     QImage bitmap{}; ///< Stretched over the bounds.
+    /// Seen through the mask; with none, seen whole and stretched over the bounds, as a bitmap is. Its fingerprint does
+    /// not change with its pixels, so whoever repaints it invalidates where they changed.
     std::shared_ptr<const Layer> masked{};
     std::vector<PaintItem> mask{};
 
@@ -59,6 +61,9 @@ public:
     /// slide away again.
     void dropStillPart();
     bool hasStillPart() const { return stillPart_.has_value(); }
+
+    /// When valid, every pixel is painted in this colour at its own brightness, as a room is seen in the dark.
+    QColor tone;
 
 private:
     /// What an item paints, for comparing lists.

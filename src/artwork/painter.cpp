@@ -9,6 +9,9 @@ namespace pindle {
 namespace {
 
 constexpr qreal coarseScale = 0.5;
+/// A room in the dark is seen at this many pixels to the stage's, whatever the screen: its shapes can be made out, but
+/// nothing written on them can be read.
+constexpr qreal darkPixelsPerStagePixel = 0.25;
 /// A whole sharp picture costs more than a frame's time on most screens, so it is spread over as many frames.
 constexpr int sharpPartsAfterAZoom = 3;
 
@@ -23,25 +26,43 @@ bool coversMostOf(const QRegion& region, const QRect& area)
     return 2 * box.width() * box.height() > area.width() * area.height();
 }
 
-QRect shrunk(const QRect& rect)
+QRect shrunk(const QRect& rect, qreal scale = coarseScale)
 {
-    return QTransform::fromScale(coarseScale, coarseScale).mapRect(QRectF(rect)).toAlignedRect();
+    return QTransform::fromScale(scale, scale).mapRect(QRectF(rect)).toAlignedRect();
+}
+
+QRegion shrunk(const QRegion& region)
+{
+    QRegion result;
+    for (const QRect& rect : region)
+        result += shrunk(rect);
+    return result;
+}
+
+/// The pixels of a picture at `scale` times the resolution that a change in the region of this one alters, once it is
+/// stretched smoothly to that size.
+QRegion grown(const QRegion& region, qreal scale)
+{
+    QRegion result;
+    for (const QRect& rect : region)
+        result += shrunk(rect.adjusted(-1, -1, 1, 1), scale);
+    return result;
 }
 
 /// The items for a layer of lower resolution: the drawings, and what is seen through masks if it is coarse already.
 /// Halos are left out.
-std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items)
+std::vector<PaintItem> coarsened(const std::vector<PaintItem>& items, qreal scale = coarseScale)
 {
-    const QTransform shrink = QTransform::fromScale(coarseScale, coarseScale);
+    const QTransform shrink = QTransform::fromScale(scale, scale);
     std::vector<PaintItem> result;
     for (PaintItem item : items) {
         if (!item.drawing && !item.masked)
             continue;
         item.transform *= shrink;
-        item.bounds = shrunk(item.bounds);
+        item.bounds = shrunk(item.bounds, scale);
         if (item.crop)
             item.crop = shrink.map(*item.crop);
-        item.mask = coarsened(item.mask);
+        item.mask = coarsened(item.mask, scale);
         result.push_back(std::move(item));
     }
     return result;
@@ -66,6 +87,7 @@ QRegion Painter::paint(const Clip& root, bool zooming)
     texts_.endFrame();
     halos_.endFrame();
     maskedLayers_.endFrame();
+    std::erase_if(darkCopies_, [](const auto& kept) { return kept.second.clip.expired(); });
 
     // What is seen through a mask is painted coarse all through a zoom.
     const auto isMasked = [](const PaintItem& item) { return item.masked != nullptr; };
@@ -117,14 +139,27 @@ void Painter::addClip(std::vector<PaintItem>& items, const Clip& clip, Context c
 
 void Painter::addContents(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
 {
+    std::optional<Context> lit;
     for (const Clip::Content& content : clip.contents()) {
+        const bool givesLight = content.placement && content.placement->givesLight;
+        if (givesLight && context.seen == Seen::unlit)
+            continue;
+        if (givesLight && !lit) {
+            lit = context;
+            lit->seen = Seen::all;
+        }
+        const Context& here = givesLight ? *lit : context;
         if (content.clip)
-            addClip(items, *content.clip, context);
+            addClip(items, *content.clip, here);
+        else if (here.seen == Seen::lights)
+            continue;
         else if (!content.placement->isArea)
-            addDrawing(items, content.placement->drawing, content.pose, context);
+            addDrawing(items, content.placement->drawing, content.pose, here);
         else if (showsAreas)
-            addArea(items, *content.placement->drawing, content.pose, context);
+            addArea(items, *content.placement->drawing, content.pose, here);
     }
+    if (context.seen == Seen::lights)
+        return;
     if (const auto& field = clip.symbol().textField) {
         const auto setText = [&] {
             return std::make_shared<Drawing>(
@@ -139,6 +174,8 @@ void Painter::addContents(std::vector<PaintItem>& items, const Clip& clip, const
 /// The clip is kept as a bitmap, so that moving its mask paints little of it again.
 void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
 {
+    if (clip.symbol().night.isValid())
+        addInTheDark(items, clip, context);
     PaintItem item{.alpha = context.alpha, .crop = context.crop};
     addContents(item.mask, *clip.mask(), {.transform = clip.mask()->toStage() * toPixels_, .visible = context.visible});
     for (const PaintItem& part : item.mask)
@@ -157,6 +194,31 @@ void Painter::addMasked(std::vector<PaintItem>& items, const Clip& clip, const C
         screen_.invalidate(layer->repaint(item.bounds));
     item.masked = layer;
     items.push_back(std::move(item));
+}
+
+/// Beneath a masked clip, all of it as it is seen in the dark, and over that whatever in it gives light. Being the
+/// clip itself, the dark shows every change in it; being coarse, it costs little to keep up.
+void Painter::addInTheDark(std::vector<PaintItem>& items, const Clip& clip, const Context& context)
+{
+    std::vector<PaintItem> unlit;
+    addContents(unlit, clip, {.transform = context.transform, .visible = screen_.area(), .seen = Seen::unlit});
+    const qreal darkScale = std::min(darkPixelsPerStagePixel / toPixels_.m11(), 1.0);
+    DarkCopy& copy = darkCopies_[{&clip, zooming_}];
+    if (copy.clip.lock().get() != &clip)
+        copy = {clip.weak_from_this(), std::make_shared<Layer>(screen_.area().size() * darkScale, Qt::transparent)};
+    Layer* const layer = copy.layer.get();
+    layer->tone = clip.symbol().night;
+    layer->replaceItems(coarsened(unlit, darkScale));
+    const QRegion changed = grown(layer->repaint(), 1 / darkScale);
+    if (zooming_)
+        coarseMaskedChanges_ += shrunk(changed);
+    else
+        screen_.invalidate(changed);
+    items.push_back({.masked = copy.layer, .alpha = context.alpha, .crop = context.crop, .bounds = screen_.area()});
+
+    Context lights = context;
+    lights.seen = Seen::lights;
+    addContents(items, clip, lights);
 }
 
 void Painter::addGlowing(std::vector<PaintItem>& items, const Clip& clip, const Context& context)

@@ -34,12 +34,16 @@ public:
     bool showsAreas = false;
 
 private:
+    /// Which of a clip's contents are painted: in the dark around a masked clip, what gives light is set apart.
+    enum class Seen { all, unlit, lights };
+
     /// What a clip hands down to all that it holds.
     struct Context {
         QTransform transform;
         qreal alpha = 1;
         std::optional<QPainterPath> crop{};
         QRect visible;
+        Seen seen = Seen::all;
     };
 
     /// Things that are dear to make, kept for as long as each frame asks for them again.
@@ -61,6 +65,7 @@ private:
     void addClip(std::vector<PaintItem>& items, const Clip& clip, Context context);
     void addContents(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
     void addMasked(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
+    void addInTheDark(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
     void addGlowing(std::vector<PaintItem>& items, const Clip& clip, const Context& context);
     void addArea(std::vector<PaintItem>& items, const Drawing& area, const Pose& pose, const Context& context);
     QSize coarseSize() const;
@@ -78,6 +83,14 @@ private:
     Cache<std::pair<const TextField*, QString>, std::shared_ptr<const Drawing>> texts_;
     Cache<size_t, QImage> halos_;
     Cache<std::pair<const Clip*, bool>, std::shared_ptr<Layer>> maskedLayers_;
+    /// What is seen of a masked clip outside its mask, at a low resolution, which blurs it as the dark does. Each is
+    /// kept for as long as its clip lasts, as a torch comes back after every zoom, and a copy made anew costs a whole
+    /// picture. A zoom has its own, so that the zoom's coarse picture sees a new item rather than missing its changes.
+    struct DarkCopy {
+        std::weak_ptr<const Clip> clip;
+        std::shared_ptr<Layer> layer;
+    };
+    std::map<std::pair<const Clip*, bool>, DarkCopy> darkCopies_;
 };
 
 } // namespace pindle

@@ -153,9 +153,9 @@ void Patch::paint(const PaintItem& item)
 void Patch::paintAsOne(const PaintItem& item)
 {
     painter_.setOpacity(item.alpha);
-    if (!item.bitmap.isNull()) {
+    if (!item.bitmap.isNull() || (item.masked && item.mask.empty())) {
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-        return painter_.drawImage(item.bounds, item.bitmap);
+        return painter_.drawImage(item.bounds, item.masked ? item.masked->image() : item.bitmap);
     }
 
     const QRect part = item.bounds & area_;

@@ -43,7 +43,8 @@ bool isKnownEverywhere(const QString& attribute)
         wordSet("id transform opacity color fill fill-opacity fill-rule stroke stroke-width stroke-opacity "
                 "stroke-linecap stroke-linejoin stroke-miterlimit stroke-dasharray stroke-dashoffset font-family "
                 "font-size font-weight font-style text-anchor data-name data-class data-frames data-labels data-play "
-                "data-stop data-hidden data-crop data-mask data-on data-keys data-pivot data-area data-through");
+                "data-stop data-hidden data-crop data-mask data-on data-keys data-pivot data-area data-through "
+                "data-night data-light");
     return attributes.contains(attribute);
 }
 
@@ -56,7 +57,7 @@ bool isColour(const QString& value)
 
 bool isWellFormed(const QString& name, const QString& value)
 {
-    static const QSet<QString> colours = wordSet("fill stroke stop-color color");
+    static const QSet<QString> colours = wordSet("fill stroke stop-color color data-night");
     static const QSet<QString> numbers = wordSet("x y width height rx ry r cx cy x1 y1 x2 y2 fx fy offset opacity "
                                                  "fill-opacity stroke-opacity stop-opacity stroke-width font-size");
     if (colours.contains(name))

@@ -13,8 +13,8 @@ constexpr int worthSharing = 40;
 constexpr int framesOfPlainGroup = 200;
 constexpr int mostFrames = 10000;
 
-constexpr QStringView symbolAttributes[] = {u"data-class", u"data-frames", u"data-labels", u"data-crop",
-                                            u"data-mask",  u"data-field",  u"data-play",   u"data-stop"};
+constexpr QStringView symbolAttributes[] = {u"data-class", u"data-frames", u"data-labels", u"data-crop", u"data-mask",
+                                            u"data-field", u"data-play",   u"data-stop",   u"data-night"};
 
 /// The outermost element of a chain that has the attribute, or null.
 const SvgElement* bearer(const std::vector<const SvgElement*>& chain, QStringView attribute)
@@ -122,6 +122,7 @@ std::shared_ptr<const Symbol> SymbolReader::readClip(const Chain& chain, const S
     symbol->className = valueIn(chain, u"data-class").toStdString();
     readTimeline(*symbol, chain, defaultFrames);
     readCrop(*symbol, chain);
+    readNight(*symbol, chain);
     if (element.has(u"data-field")) {
         symbol->textField = readTextField(element, style);
     } else {
@@ -175,6 +176,15 @@ void SymbolReader::readCrop(Symbol& symbol, const Chain& chain)
         symbol.crop.emplace();
         for (const Shape& shape : shapesOf({.elements = {outline}, .style = {}, .isOutline = true}, folder_))
             *symbol.crop |= shape.transform.map(shape.path);
+    }
+}
+
+void SymbolReader::readNight(Symbol& symbol, const Chain& chain)
+{
+    if (const SvgElement* element = bearer(chain, u"data-night")) {
+        symbol.night = QColor(element->value(u"data-night"));
+        if (!symbol.night.isValid())
+            folder_.report(*element, "data-night is not a colour");
     }
 }
 
@@ -265,6 +275,7 @@ void SymbolReader::narrow(Setting& setting, const SvgElement& element, const Sym
     inherit(setting.style, element);
     placement.isArea |= element.has(u"data-area");
     placement.letsTapsThrough |= element.has(u"data-through");
+    placement.givesLight |= element.has(u"data-light");
 
     if (element.has(u"data-on")) {
         if (const auto frames = readFrames(element.value(u"data-on"), symbol))

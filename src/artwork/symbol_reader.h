@@ -35,6 +35,7 @@ private:
     std::shared_ptr<const Symbol> readClip(const Chain& chain, const SvgStyle& style, bool isArea, int defaultFrames);
     void readTimeline(Symbol& symbol, const Chain& chain, int defaultFrames);
     void readCrop(Symbol& symbol, const Chain& chain);
+    void readNight(Symbol& symbol, const Chain& chain);
     TextField readTextField(const SvgElement& element, const SvgStyle& style);
     void addContent(Symbol& symbol, const SvgElement& element, const Setting& setting);
     void addElement(Symbol& symbol, const SvgElement& element, Setting setting);

@@ -28,6 +28,8 @@ struct Placement {
     bool hidden = false; ///< A child that starts invisible.
     bool isArea = false; ///< A drawing that takes taps but is not painted.
     bool letsTapsThrough = false;
+    /// In the dark around a masked clip it is seen as it is: a flame, a ghost, a moonlit window.
+    bool givesLight = false;
 
     bool isOn(int frame) const { return frames[size_t(frame - 1)]; }
 };
@@ -52,6 +54,9 @@ struct Symbol {
     std::vector<Placement> placements; ///< Bottom to top.
     std::optional<QPainterPath> crop;
     std::optional<TextField> textField;
+    /// Where a mask leaves such a clip uncovered, it is still seen, as eyes see a room in the dark: blurred, and every
+    /// pixel in this colour at its own brightness. Invalid for a clip that is seen only through its mask.
+    QColor night;
 };
 
 /// Where symbols come from.

@@ -38,6 +38,7 @@ TEST(ArtworkCheck, NamesTheFileAndLineOfEachKindOfFault)
         {R"(<radialGradient id="a"/>)", "without r"},
         {R"(<path d="M0 0q1 2 3z"/>)", "misread d"},
         {R"|(<g transform="rotate(1 2)"/>)|", "misread transform"},
+        {R"(<g data-night="moonlight"/>)", "misread data-night"},
     };
     for (const auto& [markup, problem] : cases) {
         SmallStage small;

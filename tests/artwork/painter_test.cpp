@@ -183,5 +183,73 @@ TEST_F(Painting, AZoomSeenThroughAMaskFollowsThePicture)
     EXPECT_EQ(differingPixels(painter.image(), hands.shot()), 0);
 }
 
+/// Outside its mask a clip with a night is seen as in the dark: itself, as it is now, dimmed and cooled and too blurred
+/// to read; but what gives light shows as it is.
+TEST(PaintingInTheDark, ShowsTheRoomAsItIsNowAndWhatGivesLightAsItIs)
+{
+    SmallStage small;
+    Clip& top = small.show(R"|(<g id="top">
+        <g data-name="room" data-night="#304070"><rect width="1280" height="720" fill="#c84"/>
+          <g data-name="door" data-frames="2"><rect x="100" y="100" width="200" height="400" fill="#fff"/>
+            <rect data-on="2" x="100" y="100" width="200" height="400" fill="#222"/></g>
+          <path d="M500 100h2v200h-2zM504 100h2v200h-2zM508 100h2v200h-2zM512 100h2v200h-2zM516 100h2v200h-2zM520 100h2v200h-2z" fill="#fff"/>
+          <circle data-name="ghost" data-light="" cx="900" cy="300" r="60" fill="#0f0"/></g>
+        <circle data-name="torch" r="100" fill="#fff"/></g>)|");
+    Clip& room = top.child("room");
+    Clip& torch = top.child("torch");
+    torch.moveTo({640, 600});
+    room.setMask(&torch);
+    Painter painter(stageSize);
+    const auto paintAsAFreshPainterWould = [&](const char* when) {
+        painter.paint(small.stage.root());
+        EXPECT_EQ(differingPixels(painter.image(), small.hands.shot()), 0) << when;
+        return painter.image();
+    };
+
+    QImage image = paintAsAFreshPainterWould("at first");
+    EXPECT_EQ(image.pixelColor(640, 600), QColor("#c84")) << "under the torch";
+    const QColor door = image.pixelColor(200, 300);
+    EXPECT_GT(door.blue(), door.red()) << "cooled";
+    EXPECT_GT(door.lightness(), 40) << "shapes can be made out";
+    EXPECT_LT(door.lightness(), 128) << "dimmed";
+    EXPECT_EQ(image.pixelColor(900, 300), QColor(Qt::green)) << "what gives light";
+    int darkest = 255, lightest = 0;
+    for (int x = 502; x < 518; ++x) {
+        darkest = std::min(darkest, image.pixelColor(x, 200).lightness());
+        lightest = std::max(lightest, image.pixelColor(x, 200).lightness());
+    }
+    EXPECT_LT(lightest - darkest, 12) << "fine lines run together";
+
+    room.child("door").nextFrame();
+    image = paintAsAFreshPainterWould("a change in the dark");
+    EXPECT_LT(image.pixelColor(200, 300).lightness(), door.lightness() - 20);
+    room.child("ghost").moveTo({-300, 100});
+    image = paintAsAFreshPainterWould("the light moved");
+    EXPECT_EQ(image.pixelColor(600, 400), QColor(Qt::green));
+    torch.moveTo({200, 300});
+    image = paintAsAFreshPainterWould("the torch moved");
+    EXPECT_EQ(image.pixelColor(200, 300), QColor("#222"));
+    room.setMask(nullptr);
+    paintAsAFreshPainterWould("the torch put away");
+    room.child("door").gotoAndStop(1);
+    paintAsAFreshPainterWould("a change in the light");
+    room.setMask(&torch);
+    torch.moveTo({900, 500});
+    image = paintAsAFreshPainterWould("the torch back, and the dark with the change");
+    EXPECT_GT(image.pixelColor(200, 300).lightness(), 40);
+
+    // The ghost and the door change as the room zooms, and the picture that rests after it shows them.
+    room.tween({.x = -640, .y = -360, .scaleX = 2, .scaleY = 2}, 100ms);
+    room.child("door").gotoAndStop(2);
+    while (small.stage.isZooming()) {
+        painter.paint(small.stage.root(), true);
+        room.child("ghost").moveTo({-200, 0});
+        small.hands.wait(16ms);
+    }
+    while (painter.isBehind())
+        painter.paint(small.stage.root());
+    EXPECT_EQ(differingPixels(painter.image(), small.hands.shot()), 0) << "after a zoom";
+}
+
 } // namespace
 } // namespace pindle

@@ -6,11 +6,11 @@ namespace {
 
 using Level6 = WalkthroughFixture<6>;
 
-TEST_F(Level6, TheNightBehindTheTorchMatchesTheViewAndTheGloomKeepsToZoomViews)
+TEST_F(Level6, TheGloomKeepsToZoomViewsOnceTheLampIsOn)
 {
     play("level 6\ntap hit1\nwait 1000\ntap back_btn\nwait 500\nexpect shown blhit");
-    play("tap hit1\nwait 1000\nexpect hidden gloom\ntap zss1\nexpect frame night 1");
-    play("tap back_btn\nwait 500\nexpect frame night 2\ntap hit1\nwait 1000\nexpect shown gloom");
+    play("tap hit1\nwait 1000\nexpect hidden gloom\ntap zss1");
+    play("tap back_btn\nwait 500\nexpect hidden blhit\ntap hit1\nwait 1000\nexpect shown gloom");
     play("tap cage.zs\nexpect frame cage 2\ntap cage.zs\nexpect frame cage 1");
     play("tap back_btn\nwait 500\nexpect hidden gloom");
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace steps;
 
 /// The room starts dark, with only the light switch's hot spot. Once the lamp is on, a zoom view lies in `gloom`, and
-/// the overview's silhouette lies behind the torch.
+/// outside the torch the overview is seen in the dark.
 ZoomRoom::Overview overview()
 {
     return {.hotSpots = {{4}, {4}, {11}, {8}, {5}, {5}, {8}, {24}, {20}, {5}},
@@ -17,7 +17,7 @@ ZoomRoom::Overview overview()
             .onEnter = {showHotSpots(false), reveal("hit1")},
             .onZoomIn = {hide("blhit"), when(lightOn, reveal("gloom"))},
             .onBack = reveal("blackbg"),
-            .onRest = {reveal("blhit"), when(lightOn, {hide("blhit"), hide("gloom"), showFrame("night", 2)})}};
+            .onRest = {reveal("blhit"), when(lightOn, {hide("blhit"), hide("gloom")})}};
 }
 
 ItemRoom::Items items()

@@ -9,7 +9,7 @@ namespace {
 using namespace steps;
 
 /// The story moves on between views: the maze and the lady come with a zoom-in, and her dance after a zoom-out.
-/// Once the torch is taken, a zoom view lies in `gloom`, and the overview's silhouette lies behind the torch.
+/// Once the torch is taken, a zoom view lies in `gloom`, and outside the torch the overview is seen in the dark.
 ZoomRoom::Overview overview()
 {
     constexpr int danceFrame = 42, widePoolFrame = 2;
@@ -18,13 +18,13 @@ ZoomRoom::Overview overview()
     const Step showMaze = {showFrame(picture("box5"), mazeFrame), showFrame(picture("ghost2"), 1)};
     const Step dance = {reveal(darkness), torchOff(), reveal(blocker), playFrom(picture("place3"), danceFrame)};
     const ZoomRoom::HotSpot wagon = {.factor = 8, .onTap = showFrame("gloom", widePoolFrame)};
-    return {.hotSpots = {{4}, {15}, {8}, {15}, {5}, {8}, wagon, {8}, {8}, {8}, {10}, {12}},
-            .zoomEvent = On::click,
-            .onZoomIn = {when(ghostsSettled, once(mazeShown, showMaze)), hide(lady),
-                         when(looks(fan, fanSpread), {set(ladySeen), reveal(lady)}), when(torchTaken, reveal("gloom"))},
-            .onBack = when(torchTaken, reveal(darkness)),
-            .onRest = {showFrame("gloom", 1), when(torchTaken, {hide("gloom"), showFrame("night", 2)}),
-                       when(ladySeen, once(danceBegun, dance))}};
+    return {
+        .hotSpots = {{4}, {15}, {8}, {15}, {5}, {8}, wagon, {8}, {8}, {8}, {10}, {12}},
+        .zoomEvent = On::click,
+        .onZoomIn = {when(ghostsSettled, once(mazeShown, showMaze)), hide(lady),
+                     when(looks(fan, fanSpread), {set(ladySeen), reveal(lady)}), when(torchTaken, reveal("gloom"))},
+        .onBack = when(torchTaken, reveal(darkness)),
+        .onRest = {showFrame("gloom", 1), when(torchTaken, hide("gloom")), when(ladySeen, once(danceBegun, dance))}};
 }
 
 ItemRoom::Items items()
