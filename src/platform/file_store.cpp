@@ -79,7 +79,7 @@ void FileStore::setAsideWhatIsNotAFile()
     damagedFileInTheWay_ = aside.isEmpty();
     if (damagedFileInTheWay_)
         return complain("it is not a regular file, and cannot be set aside");
-    hasComplained_ = true;
+    // Said apart from complain(): progress is saved from now on, and should it not be after all, that is said too.
     std::cerr << "Progress starts afresh: " << path_.toStdString() << " is not a regular file, and is set aside as "
               << aside.toStdString() << '\n';
 }

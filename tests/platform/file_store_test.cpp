@@ -43,6 +43,20 @@ protected:
         file.write(bytes);
     }
 
+    /// For a child process: starts, and saves twice more than the file may grow to. Leaves with 0 if the store still
+    /// holds what it could not save.
+    [[noreturn]] void flushTwiceWithNoRoom(rlim_t room) const
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{room, room}; // Enough for the complaints, which the test keeps in a file.
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        FileStore store = opened();
+        store.set("loc1", QString(1000, 'x'));
+        store.flush();
+        store.flush();
+        _exit(store.value("loc1").isString() ? 0 : 1);
+    }
+
     QByteArray read(const QString& name) const
     {
         QFile file(folder.filePath(name));
@@ -71,17 +85,7 @@ TEST_F(StoreOnDisk, KeepsWhatWasFlushedAndSetsEachDamagedFileAside)
 TEST_F(StoreOnDisk, AFullDiskCostsOneLineAndKeepsTheOldFile)
 {
     save(5);
-    const auto flushTwiceWithNoRoom = [this] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit noRoom{300, 300}; // Enough for the complaint, which the test keeps in a file.
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        FileStore store = opened();
-        store.set("loc1", QString(1000, 'x'));
-        store.flush();
-        store.flush();
-        _exit(store.value("loc1").isString() ? 0 : 1);
-    };
-    EXPECT_EXIT(flushTwiceWithNoRoom(), testing::ExitedWithCode(0), "^Progress is not being saved[^\n]*\n$");
+    EXPECT_EXIT(flushTwiceWithNoRoom(300), testing::ExitedWithCode(0), "^Progress is not being saved[^\n]*\n$");
     EXPECT_EQ(opened().value("gameScore1"), 5);
     EXPECT_TRUE(opened().value("loc1").isUndefined());
 }
@@ -131,6 +135,17 @@ TEST_F(StoreOnDisk, SetsAsideWhatIsNotARegularFileWithoutWaiting)
         }
         QFile::remove(folder.filePath("Pindle.json"));
     }
+}
+
+/// Starting afresh is said once; a save that fails after it is a second fault, and said as well.
+TEST_F(StoreOnDisk, AFailureToSaveAfterAPipeWasSetAsideIsStillSaid)
+{
+    const auto startOnAPipeWithNoRoom = [this] {
+        mkfifo(QFile::encodeName(folder.filePath("Pindle.json")).constData(), 0700);
+        flushTwiceWithNoRoom(600);
+    };
+    EXPECT_EXIT(startOnAPipeWithNoRoom(), testing::ExitedWithCode(0),
+                "^Progress starts afresh: [^\n]*\nProgress is not being saved[^\n]*\n$");
 }
 
 TEST_F(StoreOnDisk, AKillDuringAFlushLeavesTheOldOrTheNewContents)
